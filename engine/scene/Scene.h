@@ -1,0 +1,38 @@
+#pragma once
+// A loaded scene: it owns its objects. Scenes are made by the SceneManager.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tl {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex, int handle) : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }   // -1 for scenes made at run time
+    int handle() const { return handle_; }           // unique per load
+    bool isLoaded() const { return loaded_; }
+
+    std::vector<GameObject*> GetRootGameObjects() const;
+    // Every object of the scene in creation order (roots and children).
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    GameObject* FindByName(const std::string& name) const;
+
+private:
+    friend class SceneRuntime;
+    friend class GameObject;
+    std::string name_;
+    int buildIndex_;
+    int handle_;
+    bool loaded_ = true;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+};
+
+}  // namespace tl

@@ -1,0 +1,111 @@
+#pragma once
+// Internal to engine/scene: the state behind GameObject, SceneManager and Engine, and the
+// lifecycle rules (awake, enable, start, destroy, routines). Not for use outside the engine.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace tl {
+
+class SceneRuntime {
+public:
+    static SceneRuntime& Get();  // the current engine's runtime
+    static SceneRuntime* TryGet();
+
+    explicit SceneRuntime(Engine& engine);
+    ~SceneRuntime();
+
+    Engine& engine;
+
+    // Scenes.
+    struct SceneEntry { std::string name; SceneManager::SceneBuilder builder; };
+    std::vector<std::shared_ptr<Scene>> scenes;  // loaded, in load order; keep-alive not included
+    std::shared_ptr<Scene> keepAlive;
+    Scene* active = nullptr;
+    int nextHandle = 1;
+    struct LoadRequest { std::optional<std::string> name; int index = -1; };
+    std::optional<LoadRequest> pendingLoad;
+    std::vector<Scene*> pendingUnloads;
+    Event<Scene*, Scene*> activeSceneChanged;
+    Event<Scene*> sceneLoaded;
+    Event<Scene*> sceneUnloaded;
+    static std::vector<SceneEntry>& Registry();  // registered scenes outlive engines
+
+    Scene* NewScene(const std::string& name, int buildIndex);
+    Scene* EnsureKeepAlive();
+    std::vector<Scene*> Loaded();
+    void ApplySceneChanges();
+    void UnloadNow(Scene* scene);
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Scene* scene);
+    void AttachComponent(GameObject* go, std::shared_ptr<Component> c);
+    void MoveToScene(GameObject* root, Scene* scene);
+    // Brings every component of the subtree in line with its object's activity.
+    void RefreshActivation(GameObject* root);
+    void SyncComponent(Component* c);
+    void RequestDestroy(GameObject* go);
+    void RequestDestroy(Component* c);
+    void RequestDestroyDelayed(GameObject* go, float delay);
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void ProcessDestroys();
+    void Compact();
+
+    // Templates: objects made inside a batch are awoken when the outermost batch ends.
+    int awakeBatchDepth = 0;
+    std::vector<std::weak_ptr<Component>> pendingAwake;
+    void BeginAwakeBatch() { ++awakeBatchDepth; }
+    void EndAwakeBatch();
+
+    // Routines.
+    struct RoutineEntry {
+        uint64_t id;
+        std::weak_ptr<Component> host;
+        std::weak_ptr<const void> owner;
+        bool hasOwner;
+        std::shared_ptr<RoutineStep> step;  // shared: a step may grow the list while it runs
+        Wait wait;
+        double wakeTime;
+        uint64_t issuedSerial;
+        bool done;
+    };
+    std::vector<RoutineEntry> routines;
+    uint64_t nextRoutineId = 1;
+    uint64_t fixedSerial = 0, frameSerial = 0, endSerial = 0;
+    RoutineHandle StartRoutine(Component* host, RoutineStep step, std::weak_ptr<const void> owner, bool hasOwner);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(const Component* host);
+    void ResumeRoutines(Wait::Kind phase);
+    void Advance(RoutineEntry& r);
+
+    // Per-phase component iteration over every loaded scene; skips what is not live.
+    void ForEachLiveComponent(const std::function<void(Component&)>& f);
+    void RunPendingStarts();
+    int iterationDepth = 0;
+
+    struct TimedDestroy { std::weak_ptr<Object> target; double at; };
+    std::vector<TimedDestroy> timedDestroys;
+    std::vector<std::weak_ptr<Object>> pendingDestroys;
+    bool needsCompact = false;
+
+    // Hooks reach private virtuals through here.
+    static void CallAwake(Component& c) { c.Awake(); }
+    static void CallOnEnable(Component& c) { c.OnEnable(); }
+    static void CallOnDisable(Component& c) { c.OnDisable(); }
+    static void CallStart(Component& c) { c.Start(); }
+    static void CallUpdate(Component& c) { c.Update(); }
+    static void CallFixedUpdate(Component& c) { c.FixedUpdate(); }
+    static void CallLateUpdate(Component& c) { c.LateUpdate(); }
+    static void CallOnDestroy(Component& c) { c.OnDestroy(); }
+};
+
+}  // namespace tl

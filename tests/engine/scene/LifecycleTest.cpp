@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "engine/core/Time.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Resources.h"
+#include "support/EngineFixture.h"
+
+namespace tl {
+namespace {
+
+std::vector<std::string> g_calls;
+
+// Records every hook it receives as "<name>:<hook>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tagName = "r", bool disableInAwake = false)
+        : tag_(std::move(tagName)), disableInAwake_(disableInAwake) {}
+    int updates = 0, fixedUpdates = 0, lateUpdates = 0;
+
+protected:
+    void Awake() override {
+        g_calls.push_back(tag_ + ":Awake");
+        if (disableInAwake_) SetEnabled(false);
+    }
+    void OnEnable() override { g_calls.push_back(tag_ + ":OnEnable"); }
+    void Start() override { g_calls.push_back(tag_ + ":Start"); }
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+    void LateUpdate() override { ++lateUpdates; }
+    void OnDisable() override { g_calls.push_back(tag_ + ":OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag_ + ":OnDestroy"); }
+
+private:
+    std::string tag_;
+    bool disableInAwake_;
+};
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_calls.clear();
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>("a");
+    EXPECT_EQ(g_calls, (Calls{"a:Awake", "a:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(g_calls, (Calls{"a:Awake", "a:OnEnable", "a:Start"}));
+    EXPECT_EQ(r->updates, 1);
+    EXPECT_EQ(r->lateUpdates, 1);
+    Frames(59);  // one second of game time at 60 fps: 50 physics steps of 0.02 s
+    EXPECT_EQ(r->updates, 60);
+    EXPECT_EQ(r->fixedUpdates, 50);
+    GameObject::Destroy(go);
+    EXPECT_NE(go->scene(), nullptr) << "destroy waits for the end of the frame";
+    Ref<Recorder> ref(r);
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_calls.back(), "a:OnDestroy");
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivatedAndDisabledComponentStillAwakes) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>("a");
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"a:Awake", "a:OnEnable"}));
+
+    g_calls.clear();
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Recorder>("b", /*disableInAwake=*/true);
+    EXPECT_EQ(g_calls, (Calls{"b:Awake"})) << "disabled inside its own Awake: no OnEnable";
+    Frames(1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b:Start"), 0) << "no Start while disabled";
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndStopsTheirUpdates) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::CreateChild(parent->node(), "c");
+    auto* r = child->AddComponent<Recorder>("c");
+    Frames(1);
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls.back(), "c:OnDisable");
+    EXPECT_FALSE(child->activeInHierarchy());
+    Frames(3);
+    EXPECT_EQ(r->updates, 1);
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls.back(), "c:OnEnable");
+}
+
+TEST_F(LifecycleTest, ChildrenDieWithParentAndDestroyHooksSeeDisabledFirst) {
+    GameObject* parent = GameObject::Create("p");
+    parent->AddComponent<Recorder>("p");
+    GameObject* child = GameObject::CreateChild(parent->node(), "c");
+    child->AddComponent<Recorder>("c");
+    g_calls.clear();
+    Ref<GameObject> childRef(child);
+    GameObject::DestroyImmediate(parent);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(g_calls, (Calls{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, TimedDestroyWaitsForGameTime) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    GameObject::Destroy(go, 0.5f);
+    Frames(29);
+    EXPECT_TRUE(ref);
+    Frames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, TemplateCopyAwakesInsideTheCallWithTheWholeTreeBuilt) {
+    int childrenSeenInAwake = -1;
+    class Probe : public Component {
+    public:
+        explicit Probe(int* out) : out_(out) {}
+    protected:
+        void Awake() override { *out_ = node().childCount(); }
+    private:
+        int* out_;
+    };
+    Resources::RegisterTemplate("Test/Tree", [&](Scene& s) {
+        GameObject* root = GameObject::Create("Tree", &s);
+        root->AddComponent<Probe>(&childrenSeenInAwake);
+        GameObject::CreateChild(root->node(), "Leaf");
+        return root;
+    });
+    GameObject* copy = Resources::Instantiate("Test/Tree");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(childrenSeenInAwake, 1);
+    EXPECT_EQ(Resources::Instantiate("Test/Missing"), nullptr);
+    Resources::ClearTemplates();
+}
+
+TEST_F(LifecycleTest, SceneLoadHappensAtFrameBoundaryAndKeepsKeepAliveObjects) {
+    SceneManager::RegisterScene("First", [](Scene& s) { GameObject::Create("first-obj", &s)->AddComponent<Recorder>("f"); });
+    SceneManager::RegisterScene("Second", [](Scene& s) { GameObject::Create("second-obj", &s); });
+    SceneManager::LoadScene("First");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Untitled");
+    Frames(1);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "First");
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 0);
+
+    GameObject* survivor = GameObject::Create("survivor");
+    GameObject::DontDestroyOnLoad(survivor);
+    Ref<GameObject> survivorRef(survivor);
+    Ref<GameObject> firstRef(SceneManager::GetActiveScene()->FindByName("first-obj"));
+    std::vector<std::string> changes;
+    SceneManager::activeSceneChanged().Subscribe([&](Scene* a, Scene* b) { changes.push_back(a->name() + ">" + b->name()); });
+    SceneManager::LoadScene(1);
+    Frames(1);
+    EXPECT_EQ(changes, (std::vector<std::string>{"First>Second"}));
+    EXPECT_FALSE(firstRef);
+    EXPECT_TRUE(survivorRef);
+    EXPECT_EQ(g_calls.back(), "f:OnDestroy");
+
+    SceneManager::LoadScene("Nowhere");
+    Frames(1);
+    EXPECT_TRUE(log->Contains("Nowhere", LogLevel::Error));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
+}
+
+TEST_F(LifecycleTest, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    GameObject* b = GameObject::Create("b");
+    b->SetActive(false);
+    b->AddComponent<Recorder>("b");
+    GameObject::Create("c", SceneManager::CreateScene("Extra"))->AddComponent<Recorder>("c");
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 3u);
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroRunsNoFixedStepsButUpdatesGoOn) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>("a");
+    Time::SetTimeScale(0);
+    Frames(30);
+    EXPECT_EQ(r->fixedUpdates, 0);
+    EXPECT_EQ(r->updates, 30);
+    EXPECT_FLOAT_EQ(Time::time(), 0.f);
+    EXPECT_NEAR(Time::unscaledTime(), 0.5f, 1e-4f);
+    Time::SetTimeScale(1);
+    engine->Frame(5.0);  // a long hitch: catch-up is capped
+    EXPECT_LE(r->fixedUpdates, 17);
+}
+
+}  // namespace
+}  // namespace tl

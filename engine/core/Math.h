@@ -64,7 +64,7 @@ int RoundToInt(float v);
 float Round(float v);
 int FloorToInt(float v);
 int CeilToInt(float v);
-bool Approximately(float a, float b);
+bool Approximately(float a, float b);              // within 1e-6, relative for large values
 
 // Rotation from Euler angles in degrees: Z first, then X, then Y.
 Quat Euler(float xDeg, float yDeg, float zDeg);
@@ -76,7 +76,7 @@ Quat AngleAxis(float deg, const Vec3& axis);
 Quat LookRotation(const Vec3& forward, const Vec3& up = Up());
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 Vec3 Rotate(const Quat& q, const Vec3& v);
-Vec3 Normalize(const Vec3& v);                   // a zero vector stays zero
+Vec3 Normalize(const Vec3& v);                   // shorter than kEpsilon gives zero
 float Magnitude(const Vec3& v);
 float Distance(const Vec3& a, const Vec3& b);
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal);

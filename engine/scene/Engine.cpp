@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneRuntime.h"
@@ -15,7 +16,8 @@ Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platfor
     if (!platform_) platform_ = std::make_unique<HeadlessPlatform>();
     g_engine = this;
     Time::Reset();
-    Log::SetClock([] { return Time::frameCount(); }, [] { return static_cast<double>(Time::time()); });
+    // Game time is a float; round it so log lines read 0.02 rather than 0.0199999995.
+    Log::SetClock([] { return Time::frameCount(); }, [] { return std::round(static_cast<double>(Time::time()) * 1e6) / 1e6; });
     runtime_ = std::make_unique<SceneRuntime>(*this);
 }
 

@@ -16,8 +16,9 @@ Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platfor
     if (!platform_) platform_ = std::make_unique<HeadlessPlatform>();
     g_engine = this;
     Time::Reset();
-    // Game time is a float; round it so log lines read 0.02 rather than 0.0199999995.
-    Log::SetClock([] { return Time::frameCount(); }, [] { return std::round(static_cast<double>(Time::time()) * 1e6) / 1e6; });
+    // Microsecond stamps, so log lines read 0.02 rather than 0.0199999995.
+    Log::SetClock([] { return Time::frameCount(); },
+                  [] { return g_engine ? std::round(g_engine->GameTime() * 1e6) / 1e6 : 0.0; });
     runtime_ = std::make_unique<SceneRuntime>(*this);
 }
 
@@ -33,16 +34,18 @@ Engine* Engine::Current() { return g_engine; }
 
 void Engine::Frame() { Frame(platform_->FrameDelta()); }
 
-void Engine::FixedSteps(float gameDelta) {
+void Engine::FixedSteps(double gameDelta) {
     Time::State& t = Time::Mutable();
     if (t.timeScale <= 0) return;
-    t.fixedAccumulator += gameDelta;
+    accumulator_ += gameDelta;
     SceneRuntime& rt = *runtime_;
     // A small tolerance so that 0.02 s of accumulated frames is one step, not 0.0199999.
-    while (t.fixedAccumulator + 1e-6f >= t.fixedDeltaTime) {
-        t.fixedAccumulator -= t.fixedDeltaTime;
-        t.fixedTime += t.fixedDeltaTime;
-        t.fixedUnscaledTime += t.fixedDeltaTime / t.timeScale;
+    while (accumulator_ + 1e-9 >= t.fixedDeltaTime) {
+        accumulator_ -= t.fixedDeltaTime;
+        fixedTime_ += t.fixedDeltaTime;
+        fixedRealTime_ += t.fixedDeltaTime / t.timeScale;
+        t.fixedTime = static_cast<float>(fixedTime_);
+        t.fixedUnscaledTime = static_cast<float>(fixedRealTime_);
         t.inFixedStep = true;
         rt.RunPendingStarts();
         rt.ForEachLiveComponent([](Component& c) {
@@ -52,11 +55,12 @@ void Engine::FixedSteps(float gameDelta) {
         rt.ResumeRoutines(Wait::Kind::FixedStep);
         t.inFixedStep = false;
         if (t.timeScale <= 0) {  // a fixed step stopped time
-            t.fixedAccumulator = 0;
+            accumulator_ = 0;
             break;
         }
     }
-    t.fixedAccumulator = std::max(0.f, t.fixedAccumulator);
+    accumulator_ = std::max(0.0, accumulator_);
+    t.fixedAccumulator = static_cast<float>(accumulator_);
 }
 
 void Engine::Frame(double realDelta) {
@@ -73,10 +77,12 @@ void Engine::Frame(double realDelta) {
 
     realDelta = std::max(0.0, realDelta);
     t.unscaledDeltaTime = static_cast<float>(realDelta);
-    t.unscaledTime += t.unscaledDeltaTime;
-    const float gameDelta = std::min(static_cast<float>(realDelta), t.maximumDeltaTime) * t.timeScale;
-    t.deltaTime = gameDelta;
-    t.time += gameDelta;
+    realTime_ += realDelta;
+    t.unscaledTime = static_cast<float>(realTime_);
+    const double gameDelta = std::min(realDelta, static_cast<double>(t.maximumDeltaTime)) * t.timeScale;
+    t.deltaTime = static_cast<float>(gameDelta);
+    gameTime_ += gameDelta;
+    t.time = static_cast<float>(gameTime_);
     ++t.frameCount;
 
     for (auto& m : modules_) m->BeginFrame();

@@ -66,14 +66,18 @@ public:
     }
     // While the window has no focus the game is paused: no game time passes, nothing updates.
     bool IsPaused() const { return paused_; }
+    // Game seconds so far, without float rounding (log stamps).
+    double GameTime() const { return gameTime_; }
 
 private:
-    void FixedSteps(float gameDelta);
+    void FixedSteps(double gameDelta);
 
     std::unique_ptr<Platform> platform_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<SceneRuntime> runtime_;
     bool paused_ = false;
+    // The clocks add up in double so that a long run does not drift (600 frames = 10 s exactly).
+    double gameTime_ = 0, realTime_ = 0, fixedTime_ = 0, fixedRealTime_ = 0, accumulator_ = 0;
 };
 
 }  // namespace tl

@@ -1,0 +1,114 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include "app/DemoScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace tl {
+
+namespace {
+
+// Frames a headless run plays when nothing else bounds it.
+constexpr long long kDefaultHeadlessFrames = 600;
+
+std::string ResolveContentDir(const Options& options) {
+    if (options.contentDir) return *options.contentDir;
+    if (const char* env = std::getenv("TILELOOP_CONTENT")) return env;
+    std::error_code ec;
+    const auto exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (!ec && std::filesystem::is_directory(exeDir / "content")) return (exeDir / "content").string();
+    return TILELOOP_CONTENT_DIR;
+}
+
+uint64_t FreshSeed() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007ull;
+}
+
+std::unique_ptr<Platform> MakePlatform(bool& headless) {
+    if (headless) return std::make_unique<HeadlessPlatform>();
+    std::string error;
+    if (auto window = SdlPlatform::Create({}, &error)) return window;
+    std::fprintf(stderr, "No display available (%s): running headless.\n", error.c_str());
+    headless = true;
+    return std::make_unique<HeadlessPlatform>();
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    Log::SetVerbose(options.verbose);
+    if (options.logFile) {
+        std::string error;
+        auto sink = JsonFileSink::Open(*options.logFile, &error);
+        if (!sink) {
+            std::fprintf(stderr, "Bad value for --log: %s\n", error.c_str());
+            return 2;
+        }
+        Log::AddSink(std::move(sink));
+    }
+
+    const uint64_t seed = options.seed ? *options.seed : FreshSeed();
+    if (!options.seed) std::printf("Seed: %llu\n", static_cast<unsigned long long>(seed));
+    Random::InitState(seed);
+
+    const std::string content = ResolveContentDir(options);
+    if (!std::filesystem::is_directory(content)) {
+        std::fprintf(stderr, "Content folder not found: %s\n", content.c_str());
+        return 2;
+    }
+    Resources::SetContentDir(content);
+
+    std::optional<std::filesystem::path> dataDir;
+    if (options.dataDir) dataDir = *options.dataDir;
+    Prefs::InstallPersistent(dataDir);
+
+    bool headless = options.headless;
+    Engine engine(MakePlatform(headless));
+    Renderer* renderer = nullptr;
+    if (headless) {
+        renderer = engine.AddModule<NullRenderer>(engine.platform());
+    } else {
+        renderer = engine.AddModule<GlRenderer>(engine.platform());
+    }
+
+    Log::Info(std::string("tileloop ") + TILELOOP_VERSION + ", seed " + std::to_string(seed) +
+              (headless ? ", headless" : ", windowed") + ", content " + content);
+    RegisterDemoScene();
+    SceneManager::LoadScene(0);
+
+    std::optional<long long> frameLimit = options.frames;
+    if (!frameLimit && !options.seconds && headless) frameLimit = kDefaultHeadlessFrames;
+    engine.RunUntil([&] {
+        if (frameLimit && Time::frameCount() >= *frameLimit) return true;
+        if (options.seconds && Time::time() >= *options.seconds) return true;
+        return false;
+    });
+
+    int exitCode = 0;
+    if (options.screenshot) {
+        if (renderer->IsNull()) {
+            std::fprintf(stderr, "--screenshot needs a window (or xvfb-run): headless runs draw nothing.\n");
+            exitCode = 1;
+        } else if (!renderer->SaveScreenshot(*options.screenshot)) {
+            exitCode = 1;
+        }
+    }
+    Log::Info("Stopped after " + ToText(static_cast<long long>(Time::frameCount())) + " frames, " +
+              ToText(Time::time()) + " s of game time");
+    Prefs::Store().Flush();
+    return exitCode;
+}
+
+}  // namespace tl

@@ -1,0 +1,82 @@
+// Runs the real executable the way a user or CI would.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <algorithm>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ProcessResult {
+    int exitCode;
+    std::string output;
+};
+
+ProcessResult Exec(const std::string& args) {
+    const std::string cmd = std::string(TILELOOP_BINARY) + " " + args + " 2>&1";
+    ProcessResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("tileloop-exe-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(ExecutableTest, HeadlessRunWritesOneJsonObjectPerLogLine) {
+    const auto log = dir / "out.jsonl";
+    const ProcessResult r = Exec("--headless --frames 600 --seed 1 --data-dir " + (dir / "data").string() + " --log " + log.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(log);
+    std::string line;
+    int lines = 0;
+    long long lastFrame = -1;
+    while (std::getline(in, line)) {
+        const auto j = nlohmann::json::parse(line);
+        EXPECT_TRUE(j.contains("frame") && j.contains("t") && j.contains("level") && j.contains("msg")) << line;
+        lastFrame = j["frame"].get<long long>();
+        ++lines;
+    }
+    EXPECT_GE(lines, 1);
+    EXPECT_EQ(lastFrame, 600);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(ExecutableTest, BadFlagsExitWithTwoAndOneLine) {
+    for (const char* args : {"--nope", "--frames x", "--seed"}) {
+        const ProcessResult r = Exec(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+}
+
+TEST_F(ExecutableTest, SeedIsPrintedWhenNotGiven) {
+    const ProcessResult r = Exec("--headless --frames 1 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("Seed: "), std::string::npos) << r.output;
+}
+
+TEST_F(ExecutableTest, HelpAndVersion) {
+    EXPECT_NE(Exec("--help").output.find("--headless"), std::string::npos);
+    EXPECT_NE(Exec("--version").output.find("tileloop "), std::string::npos);
+}
+
+}  // namespace

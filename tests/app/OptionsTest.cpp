@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include "app/Options.h"
+
+namespace tl {
+namespace {
+
+TEST(OptionsTest, ValuesAndSwitchesParse) {
+    const ParseResult r = ParseOptions({"--headless", "--frames", "600", "--seed=42", "--seconds", "2.5",
+                                        "--data-dir", "/tmp/x", "--log", "out.jsonl", "--autoplay", "--runs", "3"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.logFile, "out.jsonl");
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.runs, 3);
+}
+
+TEST(OptionsTest, BadInputNamesTheFlag) {
+    struct Case { std::vector<std::string> args; std::string mentions; };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seed", "12x"}, "--seed"},
+        {{"--runs", "0"}, "--runs"},
+        {{"--log", ""}, "--log"},
+        {{"--headless=yes"}, "--headless"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseOptions(c.args);
+        EXPECT_FALSE(r.ok()) << c.args[0];
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+}  // namespace
+}  // namespace tl

@@ -116,6 +116,7 @@ void SceneRuntime::SyncComponent(Component* c) {
     const bool shouldEnable = c->awoken_ && c->enabled_ && go->activeInHierarchy() && !c->IsDestroyRequested();
     if (shouldEnable && !c->enableSent_) {
         c->enableSent_ = true;
+        if (!c->started_) pendingStarts.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
         CallOnEnable(*c);
     } else if (!shouldEnable && c->enableSent_) {
         c->enableSent_ = false;
@@ -254,29 +255,18 @@ void SceneRuntime::Compact() {
     std::erase_if(routines, [](const RoutineEntry& r) { return r.done; });
 }
 
-void SceneRuntime::ForEachLiveComponent(const std::function<void(Component&)>& f) {
-    ++iterationDepth;
-    for (Scene* s : Loaded()) {
-        auto& objs = s->objects_;
-        for (size_t i = 0; i < objs.size(); ++i) {
-            GameObject* go = objs[i].get();
-            if (!go || go->destroyRequested_ || !go->activeInHierarchy()) continue;
-            for (size_t j = 0; j < go->components_.size(); ++j) {
-                Component* c = go->components_[j].get();
-                if (!c || !c->enableSent_ || c->destroyRequested_) continue;
-                f(*c);
-                if (objs.size() <= i || objs[i].get() != go) break;  // the object went away
-            }
-        }
-    }
-    --iterationDepth;
-}
-
 void SceneRuntime::RunPendingStarts() {
-    ForEachLiveComponent([](Component& c) {
-        if (c.started_) return;
-        c.started_ = true;
-        CallStart(c);
+    // Starts may enable more components; those join the list and start in this same call.
+    for (size_t i = 0; i < pendingStarts.size(); ++i) {
+        auto c = pendingStarts[i].lock();
+        if (!c || c->started_ || !c->enableSent_ || c->destroyRequested_) continue;
+        c->started_ = true;
+        CallStart(*c);
+    }
+    // Those still disabled stay queued for when they are enabled again.
+    std::erase_if(pendingStarts, [](const std::weak_ptr<Component>& w) {
+        auto c = w.lock();
+        return !c || c->started_;
     });
 }
 
@@ -290,17 +280,18 @@ RoutineHandle SceneRuntime::StartRoutine(Component* host, RoutineStep step, std:
                    std::move(owner), hasOwner, std::make_shared<RoutineStep>(std::move(step)), Wait::NextFrame(), 0, 0, false};
     const uint64_t id = e.id;
     routines.push_back(std::move(e));
-    Advance(routines.back());
+    Advance(routines.size() - 1);
     return {id};
 }
 
-void SceneRuntime::Advance(RoutineEntry& r) {
-    // The step may start routines (growing the vector), so work on a copy of what we need.
-    const uint64_t id = r.id;
-    std::shared_ptr<RoutineStep> step = r.step;
+void SceneRuntime::Advance(size_t index) {
+    // The step may start routines (growing the vector), so hold the step and find the entry
+    // again by its index afterwards; entries are only removed between frames.
+    const uint64_t id = routines[index].id;
+    std::shared_ptr<RoutineStep> step = routines[index].step;
     const Wait next = (*step)();
-    auto it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& e) { return e.id == id; });
-    if (it == routines.end() || it->done) return;  // stopped during its own step
+    if (index >= routines.size() || routines[index].id != id || routines[index].done) return;
+    auto it = routines.begin() + static_cast<std::ptrdiff_t>(index);
     it->wait = next;
     switch (next.kind) {
         case Wait::Kind::Done: it->done = true; needsCompact = true; break;
@@ -359,7 +350,7 @@ void SceneRuntime::ResumeRoutines(Wait::Kind phase) {
             needsCompact = true;
             continue;
         }
-        Advance(r);
+        Advance(i);
     }
     --iterationDepth;
 }

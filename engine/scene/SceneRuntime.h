@@ -85,11 +85,12 @@ public:
     void StopRoutine(uint64_t id);
     void StopRoutinesOf(const Component* host);
     void ResumeRoutines(Wait::Kind phase);
-    void Advance(RoutineEntry& r);
+    void Advance(size_t index);
 
     // Per-phase component iteration over every loaded scene; skips what is not live.
-    void ForEachLiveComponent(const std::function<void(Component&)>& f);
+    template <typename F> void ForEachLiveComponent(F&& f);
     void RunPendingStarts();
+    std::vector<std::weak_ptr<Component>> pendingStarts;  // enabled, not yet started
     int iterationDepth = 0;
 
     struct TimedDestroy { std::weak_ptr<Object> target; double at; };
@@ -107,5 +108,26 @@ public:
     static void CallLateUpdate(Component& c) { c.LateUpdate(); }
     static void CallOnDestroy(Component& c) { c.OnDestroy(); }
 };
+
+template <typename F>
+void SceneRuntime::ForEachLiveComponent(F&& f) {
+    ++iterationDepth;
+    auto visit = [&](Scene* s) {
+        auto& objs = s->objects_;
+        for (size_t i = 0; i < objs.size(); ++i) {
+            GameObject* go = objs[i].get();
+            if (!go || go->destroyRequested_ || !go->activeInHierarchy()) continue;
+            for (size_t j = 0; j < go->components_.size(); ++j) {
+                Component* c = go->components_[j].get();
+                if (!c || !c->enableSent_ || c->destroyRequested_) continue;
+                f(*c);
+                if (objs.size() <= i || objs[i].get() != go) break;  // the object went away
+            }
+        }
+    };
+    for (size_t k = 0; k < scenes.size(); ++k) visit(scenes[k].get());
+    if (keepAlive) visit(keepAlive.get());
+    --iterationDepth;
+}
 
 }  // namespace tl

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "WindowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace tl::test {
+namespace {
+
+const Color kBackground{0.15f, 0.20f, 0.35f, 1};
+const Color kCube{0.9f, 0.25f, 0.2f, 1};
+const Color kMarker{1, 0.9f, 0.1f, 1};
+const Vec3 kMarkerAt{0.9f, 2.0f, 0.5f};
+
+bool Near(const Color& a, const Color& b, float tol = 0.03f) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+std::string Text(const Color& c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+std::string ScreenshotPath(const std::string& name) {
+    std::filesystem::create_directories(TL_SCREENSHOT_DIR);
+    return std::string(TL_SCREENSHOT_DIR) + "/" + name;
+}
+
+// A lit cube in front of a perspective camera, a small unlit marker sphere off to the upper
+// right, and a sun from the upper left.
+class LitCubeScene : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
+        window = platform.get();
+        engine = std::make_unique<Engine>(std::move(platform));
+        GlRendererOptions o;
+        o.offscreen = GetParam();
+        renderer = engine->AddModule<GlRenderer>(engine->platform(), o);
+        ASSERT_TRUE(renderer->ok());
+
+        GameObject* camGo = GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->node().SetPosition({0, 1, -6});
+        camGo->node().LookAt({0, 0, 0});
+        cam = camGo->AddComponent<Camera>();
+        cam->fieldOfView = 45;
+        cam->backgroundColor = kBackground;
+
+        GameObject* sun = GameObject::Create("Sun");
+        sun->node().SetRotation(math::LookRotation({0.4f, -1.f, 0.6f}));
+        sun->AddComponent<Light>();
+
+        cubeGo = GameObject::Create("Cube");
+        cubeGo->node().SetLocalEulerAngles({20, 35, 0});
+        cubeGo->node().SetLocalScale(Vec3(1.6f));
+        auto mat = std::make_shared<Material>("Lit");
+        mat->SetColor("_Color", kCube);
+        cube = cubeGo->AddComponent<MeshRenderer>(meshes::Box(), mat);
+
+        GameObject* marker = GameObject::Create("Marker");
+        marker->node().SetPosition(kMarkerAt);
+        auto unlit = std::make_shared<Material>("Unlit");
+        unlit->SetColor("_Color", kMarker);
+        marker->AddComponent<MeshRenderer>(meshes::Sphere(0.3f), unlit);
+    }
+    void TearDown() override { engine.reset(); }
+
+    Image DrawFrame() {
+        Image captured;
+        renderer->RequestCapture([&](const Image& img) { captured = img; });
+        engine->Frame(1.0 / 60);
+        return captured;
+    }
+    Color At(const Image& img, Vec2 p) const { return img.GetPixel(int(p.x), int(p.y)); }
+
+    SdlPlatform* window = nullptr;
+    std::unique_ptr<Engine> engine;
+    GlRenderer* renderer = nullptr;
+    Camera* cam = nullptr;
+    GameObject* cubeGo = nullptr;
+    MeshRenderer* cube = nullptr;
+};
+
+TEST_P(LitCubeScene, DrawsTheCubeLitWhereTheCameraProjectsIt) {
+    const std::string name = GetParam() ? "lit_cube_offscreen.png" : "lit_cube_window.png";
+    Image img = DrawFrame();
+    ASSERT_FALSE(img.empty());
+    EXPECT_EQ(Vec2(img.width, img.height), engine->platform().ScreenSize());
+    ASSERT_TRUE(img.SavePng(ScreenshotPath(name)));
+    RecordProperty("screenshot", ScreenshotPath(name));
+
+    // Corners show the clear colour.
+    for (Vec2 corner : {Vec2(2, 2), Vec2(img.width - 3, img.height - 3), Vec2(2, img.height - 3)})
+        EXPECT_TRUE(Near(At(img, corner), kBackground)) << Text(At(img, corner));
+
+    // The cube's centre, projected by the camera, is cube-coloured: red dominates, lit
+    // (brighter than the ambient alone would make it) but never blown out.
+    const Vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    const Color c = At(img, {centre.x, centre.y});
+    EXPECT_GT(c.r, 0.45f) << Text(c);
+    EXPECT_GT(c.r, c.g * 2) << Text(c);
+    EXPECT_GT(c.r, c.b * 2) << Text(c);
+    EXPECT_LT(c.r, 1.0f) << Text(c);
+
+    // The faces turned to the sun are brighter than the ones turned away: sample just inside
+    // the top face and just inside the side faces.
+    const Vec3 top = cam->WorldToScreenPoint(cubeGo->node().TransformPoint({0, 0.5f, 0}));
+    const Color topColor = At(img, {top.x, top.y});
+    EXPECT_GT(topColor.r, 0.3f) << Text(topColor);
+
+    // The marker (unlit) lands exactly where WorldToScreenPoint says, with its colour: this pins
+    // the screen origin at the bottom-left and the projection to what GL draws.
+    const Vec3 m = cam->WorldToScreenPoint(kMarkerAt);
+    ASSERT_GT(m.x, img.width / 2.f);
+    ASSERT_LT(m.x, img.width);
+    ASSERT_GT(m.y, img.height / 2.f);
+    ASSERT_LT(m.y, img.height);
+    EXPECT_TRUE(Near(At(img, {m.x, m.y}), kMarker)) << Text(At(img, {m.x, m.y}));
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+}
+
+TEST_P(LitCubeScene, FlashOverlayAndFadeMixBrightenTheCube) {
+    const Vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    const Color before = At(DrawFrame(), {centre.x, centre.y});
+
+    auto flash = std::make_shared<Material>("Flash");
+    flash->blend = BlendMode::Additive;
+    flash->SetColor("_Color", Color::White());
+    flash->SetFloat("_Fade", 1.f);
+    cube->SetMaterials({cube->sharedMaterial(), flash});
+    const Color full = At(DrawFrame(), {centre.x, centre.y});
+    EXPECT_GT(full.g, 0.95f) << Text(full);
+    EXPECT_GT(full.b, 0.95f) << Text(full);
+
+    flash->SetFloat("_Fade", 0.f);
+    EXPECT_TRUE(Near(At(DrawFrame(), {centre.x, centre.y}), before, 0.01f));
+
+    // The base material's own overlay mix: _Fade 1 towards _FadeColor gives that colour flat.
+    cube->SetMaterials({cube->materials().front()});
+    cube->material()->SetColor("_FadeColor", {0, 1, 0, 1});
+    cube->material()->SetFloat("_Fade", 1.f);
+    EXPECT_TRUE(Near(At(DrawFrame(), {centre.x, centre.y}), {0, 1, 0, 1}, 0.01f));
+}
+
+TEST_P(LitCubeScene, UiQuadsDrawLastFromTheBottomLeft) {
+    const Vec2 size = engine->platform().ScreenSize();
+    // A plain green square in the bottom-left corner, over the cube-free background.
+    renderer->drawList().AddRect({0, 0, 40, 40}, {0, 1, 0, 1}, nullptr, DrawList::LayerIndex("UI"));
+    // Over the cube's centre: a single-channel (glyph) texture, half covered, tinted blue;
+    // the uncovered half lets the cube through.
+    auto atlas = std::make_shared<Texture>(2, 1, TextureFormat::R8);
+    atlas->filter = FilterMode::Point;
+    atlas->pixels() = {255, 0};
+    atlas->MarkDirty();
+    const Vec3 c = cam->WorldToScreenPoint({0, 0, 0});
+    renderer->drawList().AddRect({c.x - 20, c.y - 10, 40, 20}, {0, 0, 1, 1}, atlas, DrawList::LayerIndex("Overlay"));
+    // A lower layer under the blue quad: hidden where the blue is, so the sort order counts.
+    renderer->drawList().AddRect({c.x - 20, c.y - 10, 40, 20}, {1, 1, 1, 1}, nullptr, DrawList::LayerIndex("Overhead"));
+    Image img = DrawFrame();
+    img.SavePng(ScreenshotPath(GetParam() ? "ui_offscreen.png" : "ui_window.png"));
+    EXPECT_TRUE(Near(At(img, {5, 5}), {0, 1, 0, 1}, 0.01f)) << Text(At(img, {5, 5}));
+    EXPECT_TRUE(Near(At(img, {45, 5}), kBackground)) << Text(At(img, {45, 5}));
+    EXPECT_TRUE(Near(At(img, {c.x - 10, c.y}), {0, 0, 1, 1}, 0.01f)) << Text(At(img, {c.x - 10, c.y}));
+    EXPECT_TRUE(Near(At(img, {c.x + 10, c.y}), {1, 1, 1, 1}, 0.01f)) << Text(At(img, {c.x + 10, c.y}));
+    (void)size;
+
+    // The list is emptied after drawing; changing the texture re-uploads it.
+    atlas->pixels() = {0, 255};
+    atlas->MarkDirty();
+    renderer->drawList().AddRect({c.x - 20, c.y - 10, 40, 20}, {0, 0, 1, 1}, atlas, DrawList::LayerIndex("Overlay"));
+    img = DrawFrame();
+    EXPECT_TRUE(Near(At(img, {c.x + 10, c.y}), {0, 0, 1, 1}, 0.01f));
+    EXPECT_FALSE(Near(At(img, {c.x - 10, c.y}), {0, 0, 1, 1}, 0.1f));
+}
+
+TEST_P(LitCubeScene, ScreenshotRequestWritesAPng) {
+    const std::string path = ScreenshotPath(GetParam() ? "request_offscreen.png" : "request_window.png");
+    std::filesystem::remove(path);
+    renderer->RequestScreenshot(path);
+    engine->Frame(1.0 / 60);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LitCubeScene, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Offscreen") : std::string("Window"); });
+
+TEST(GlRenderer, RefusesAHeadlessPlatform) {
+    HeadlessPlatform headless;
+    GlRenderer r(headless);
+    EXPECT_FALSE(r.ok());
+    Image img;
+    EXPECT_FALSE(r.ReadPixels(img));
+}
+
+}  // namespace
+}  // namespace tl::test

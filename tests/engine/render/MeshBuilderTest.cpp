@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <functional>
+#include "engine/render/MeshBuilder.h"
+
+namespace tl::test {
+namespace {
+
+// Signed volume by the divergence theorem: positive for a closed mesh whose front faces point
+// out, which is what back-face culling needs.
+float SignedVolume(const Mesh& m) {
+    double v = 0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        v += glm::dot(a, glm::cross(b, c)) / 6.0;
+    }
+    return float(v);
+}
+
+struct BuilderCase {
+    const char* name;
+    std::function<std::shared_ptr<Mesh>()> build;
+    Vec3 size;       // expected bounds size
+    float volume;    // expected volume of the closed shape (0: open surface)
+    float volumeTolerance;
+};
+
+class MeshBuilders : public ::testing::TestWithParam<BuilderCase> {};
+
+TEST_P(MeshBuilders, AreValidWithUnitOutwardNormalsAndExpectedBounds) {
+    const BuilderCase& c = GetParam();
+    auto mesh = c.build();
+    std::string why;
+    ASSERT_TRUE(mesh->Validate(&why)) << why;
+    ASSERT_GT(mesh->triangleCount(), 0);
+    ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->colors.size(), mesh->positions.size());
+    for (const Vec3& n : mesh->normals) EXPECT_NEAR(glm::length(n), 1.f, 1e-4);
+    EXPECT_NEAR(glm::distance(mesh->bounds().size(), c.size), 0.f, 1e-3);
+    EXPECT_NEAR(glm::length(mesh->bounds().center), 0.f, 1e-3);
+    // Every real triangle faces the way its vertex normals say.
+    int flipped = 0;
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+        uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], d = mesh->indices[i + 2];
+        const Vec3 face = glm::cross(mesh->positions[b] - mesh->positions[a], mesh->positions[d] - mesh->positions[a]);
+        if (glm::length(face) < 1e-9f) continue;
+        if (glm::dot(face, mesh->normals[a] + mesh->normals[b] + mesh->normals[d]) < 0) ++flipped;
+    }
+    EXPECT_EQ(flipped, 0);
+    for (const Vec2& uv : mesh->uvs) {
+        EXPECT_GE(uv.x, -1e-5f);
+        EXPECT_LE(uv.x, 1 + 1e-5f);
+        EXPECT_GE(uv.y, -1e-5f);
+        EXPECT_LE(uv.y, 1 + 1e-5f);
+    }
+    if (c.volume > 0) {
+        EXPECT_NEAR(SignedVolume(*mesh), c.volume, c.volumeTolerance);
+    }
+}
+
+constexpr float kPi = math::kPi;
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MeshBuilders,
+    ::testing::Values(
+        BuilderCase{"Box", [] { return meshes::Box({2, 1, 3}); }, {2, 1, 3}, 6, 1e-4f},
+        BuilderCase{"Slab", [] { return meshes::BevelledSlab({2, 0.4f, 2}, 0.1f, 4); }, {2, 0.4f, 2},
+                    // the box less what the rounded edges and corners cut away
+                    1.58f, 0.01f},
+        BuilderCase{"SlabSharp", [] { return meshes::BevelledSlab({1, 0.2f, 1}, 0, 2); }, {1, 0.2f, 1}, 0.2f, 1e-4f},
+        BuilderCase{"Sphere", [] { return meshes::Sphere(1, 48, 32); }, {2, 2, 2}, 4.f / 3 * kPi, 0.05f},
+        BuilderCase{"Cylinder", [] { return meshes::Cylinder(0.5f, 2, 48); }, {1, 2, 1}, kPi * 0.25f * 2, 0.01f},
+        BuilderCase{"Capsule", [] { return meshes::Capsule(0.5f, 3, 48); }, {1, 3, 1}, kPi * 0.25f * 2 + 4.f / 3 * kPi * 0.125f, 0.02f},
+        BuilderCase{"Cone", [] { return meshes::Cone(1, 3, 64); }, {2, 3, 2}, kPi * 1 * 3 / 3, 0.02f},
+        BuilderCase{"Plane", [] { return meshes::Plane({4, 2}, 3); }, {4, 0, 2}, 0, 0},
+        BuilderCase{"Quad", [] { return meshes::Quad({2, 1}); }, {2, 1, 0}, 0, 0},
+        // the body plus 21 whole pip cylinders (12-sided), half of each inside the body
+        BuilderCase{"Die", [] { return meshes::Die(1); }, {1.03f, 1.03f, 1.03f}, 1.f + 21 * 3 * 0.085f * 0.085f * 0.03f, 1e-3f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshBuilder, CountsFollowTheSubdivisions) {
+    auto box = meshes::Box();
+    EXPECT_EQ(box->vertexCount(), 24);
+    EXPECT_EQ(box->triangleCount(), 12);
+    auto plane = meshes::Plane({1, 1}, 4);
+    EXPECT_EQ(plane->vertexCount(), 25);
+    EXPECT_EQ(plane->triangleCount(), 32);
+    for (const Vec3& n : plane->normals) EXPECT_EQ(n, Vec3(0, 1, 0));
+    auto sphere = meshes::Sphere(1, 8, 6);
+    EXPECT_EQ(sphere->vertexCount(), 9 * 7);
+    EXPECT_EQ(sphere->triangleCount(), 2 * 8 * 5);  // one triangle per quad at each pole
+    auto quad = meshes::Quad();
+    for (const Vec3& n : quad->normals) EXPECT_EQ(n, Vec3(0, 0, -1));
+}
+
+TEST(MeshBuilder, DieSidesCarryTheirPipsAndSumToSevenOpposite) {
+    const float size = 1;
+    const Color pip{0.1f, 0.1f, 0.12f, 1};
+    auto die = meshes::Die(size, Color::White(), pip);
+    const int pipVertices = meshes::Cylinder(0.1f, 0.1f, 12)->vertexCount();
+    const Vec3 axes[6] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    int total = 0;
+    for (const Vec3& axis : axes) {
+        const int value = meshes::DieSideValue(axis);
+        EXPECT_EQ(value + meshes::DieSideValue(-axis), 7);
+        // Pip vertices stick out of this side's face.
+        int out = 0;
+        for (int i = 0; i < die->vertexCount(); ++i)
+            if (die->colors[i] == pip && glm::dot(die->positions[i], axis) > size * 0.5f + 1e-4f) ++out;
+        // A pip is half sunk: its top ring, top centre and the upper side ring stand out.
+        const int outPerPip = 13 + 13 + 1;
+        EXPECT_EQ(out, value * outPerPip) << "side " << value;
+        total += value;
+    }
+    EXPECT_EQ(total, 21);
+    EXPECT_EQ(die->vertexCount(), 24 + 21 * pipVertices);
+    EXPECT_EQ(meshes::DieSideValue({0, 1, 0}), 1);
+    EXPECT_EQ(meshes::DieSideValue({0, 0, -1}), 3);
+    EXPECT_EQ(meshes::DieSideValue({0.2f, -0.9f, 0.1f}), 6);
+    EXPECT_EQ(meshes::DieSideValue({0, 0, 0}), 0);
+}
+
+TEST(Mesh, ValidateNamesTheFault) {
+    Mesh m;
+    m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    m.indices = {0, 1, 2};
+    EXPECT_TRUE(m.Validate());
+    std::string why;
+    m.indices = {0, 1, 3};
+    EXPECT_FALSE(m.Validate(&why));
+    EXPECT_EQ(why, "an index is out of range");
+    m.indices = {0, 1};
+    EXPECT_FALSE(m.Validate(&why));
+    m.indices = {0, 1, 2};
+    m.colors = {Color::White()};
+    EXPECT_FALSE(m.Validate(&why));
+    m.colors.clear();
+    m.subMeshes = {{0, 3}, {3, 3}};
+    EXPECT_FALSE(m.Validate(&why));
+    EXPECT_EQ(why, "a sub-mesh lies outside the indices");
+}
+
+TEST(Mesh, AppendTransformsKeepsWindingAndExtendsTheLastSubMesh) {
+    Mesh m;
+    m.Append(*meshes::Box());
+    m.BeginSubMesh();
+    // A mirroring transform must not turn the second box inside out.
+    m.Append(*meshes::Box(), math::TRS({3, 0, 0}, math::Identity(), {-1, 1, 1}));
+    ASSERT_TRUE(m.Validate());
+    ASSERT_EQ(m.subMeshCount(), 2);
+    EXPECT_EQ(m.GetSubMesh(0).indexCount, 36u);
+    EXPECT_EQ(m.GetSubMesh(1).indexStart, 36u);
+    EXPECT_EQ(m.GetSubMesh(1).indexCount, 36u);
+    EXPECT_EQ(m.GetSubMesh(2).indexCount, 0u);
+    EXPECT_NEAR(SignedVolume(m), 2.f, 1e-4);
+    EXPECT_NEAR(glm::distance(m.bounds().min(), Vec3(-0.5f)), 0.f, 1e-5);
+    EXPECT_NEAR(glm::distance(m.bounds().max(), Vec3(3.5f, 0.5f, 0.5f)), 0.f, 1e-5);
+    const uint64_t v = m.version();
+    m.MarkDirty();
+    EXPECT_GT(m.version(), v);
+}
+
+TEST(Mesh, RecalculatedNormalsAreUnitAndFaceOut) {
+    auto box = meshes::Box();
+    box->RecalculateNormals();
+    for (size_t i = 0; i < box->normals.size(); ++i) {
+        EXPECT_NEAR(glm::length(box->normals[i]), 1.f, 1e-5);
+        EXPECT_GT(glm::dot(box->normals[i], box->positions[i]), 0.f);
+    }
+}
+
+TEST(Bounds, TransformedCoversTheRotatedBox) {
+    Bounds b{{1, 0, 0}, {1, 0.5f, 0.25f}};
+    const Mat4 m = math::TRS({0, 2, 0}, math::Euler(0, 90, 0), {2, 2, 2});
+    const Bounds t = b.Transformed(m);
+    EXPECT_NEAR(glm::distance(t.center, Vec3(0, 2, -2)), 0.f, 1e-5);
+    EXPECT_NEAR(glm::distance(t.extents, Vec3(0.5f, 1, 2)), 0.f, 1e-5);
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -29,8 +29,6 @@ std::string UsageText() {
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of game time\n"
            "  --seed N          seed of every random draw (printed at start when not given)\n"
-           "  --autoplay        a bot plays through the UI like a person\n"
-           "  --runs N          with --autoplay: how many runs to play (default 1)\n"
            "  --data-dir DIR    where saved data lives (default $XDG_DATA_HOME/tileloop)\n"
            "  --content DIR     read the game's content from DIR instead of the installed folder\n"
            "  --log FILE        also write the log to FILE, one JSON object per line\n"
@@ -48,14 +46,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--frames", [&](const std::string& v) { long long n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
         {"--seconds", [&](const std::string& v) { double s; return ParseSeconds(v, s) && (o.seconds = s, true); }},
         {"--seed", [&](const std::string& v) { uint64_t s; return ParseNumber(v, s) && (o.seed = s, true); }},
-        {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
         {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
         {"--log", [&](const std::string& v) { return !v.empty() && (o.logFile = v, true); }},
         {"--content", [&](const std::string& v) { return !v.empty() && (o.contentDir = v, true); }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
     };
     const std::map<std::string, bool*> switches = {
-        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--verbose", &o.verbose},
+        {"--headless", &o.headless}, {"--verbose", &o.verbose},
         {"--help", &o.help},         {"-h", &o.help},             {"--version", &o.version},
     };
     for (size_t i = 0; i < args.size(); ++i) {

@@ -16,8 +16,6 @@ struct Options {
     std::optional<std::string> logFile;
     std::optional<std::string> contentDir;
     std::optional<std::string> screenshot;  // PNG of the last frame
-    bool autoplay = false;
-    int runs = 1;
     bool verbose = false;
     bool help = false;
     bool version = false;

@@ -9,4 +9,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "$@"
 fi
 echo "No display found: running headless instead."
-exec "$bin" --headless --autoplay "$@"
+exec "$bin" --headless "$@"

@@ -6,7 +6,7 @@ namespace {
 
 TEST(OptionsTest, ValuesAndSwitchesParse) {
     const ParseResult r = ParseOptions({"--headless", "--frames", "600", "--seed=42", "--seconds", "2.5",
-                                        "--data-dir", "/tmp/x", "--log", "out.jsonl", "--autoplay", "--runs", "3"});
+                                        "--data-dir", "/tmp/x", "--log", "out.jsonl"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -14,8 +14,6 @@ TEST(OptionsTest, ValuesAndSwitchesParse) {
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.logFile, "out.jsonl");
-    EXPECT_TRUE(r.options.autoplay);
-    EXPECT_EQ(r.options.runs, 3);
 }
 
 TEST(OptionsTest, BadInputNamesTheFlag) {
@@ -27,7 +25,6 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--frames", "-5"}, "--frames"},
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seed", "12x"}, "--seed"},
-        {{"--runs", "0"}, "--runs"},
         {{"--log", ""}, "--log"},
         {{"--headless=yes"}, "--headless"},
     };

@@ -1,0 +1,246 @@
+#pragma once
+// Plain records as compact JSON text, read back strictly.
+//
+// Writing: integers as decimal digits, enumerations as their integer, strings with JSON escapes
+// (bytes that are not UTF-8 are replaced, never thrown on), lists as arrays, records as objects
+// whose members are the record's fields in declaration order. No spaces or line breaks.
+// Reading: members that the record lacks are ignored and fields that the text lacks keep their
+// default; a value of the wrong kind (text for a number, a number out of range, 1.5 for an int)
+// makes the whole read fail with a reason, so a caller can fall back as a whole.
+//
+// A record lists its fields once:
+//   struct Entry { int32_t amount = 0; std::string name;
+//     static constexpr auto JsonFields() { return std::tuple{tl::json::Field{"amount", &Entry::amount},
+//                                                            tl::json::Field{"name", &Entry::name}}; } };
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tl::json {
+
+using Json = nlohmann::ordered_json;  // keeps members in the order they are written
+
+template <typename Record, typename FieldType>
+struct Field {
+    const char* name;
+    FieldType Record::*member;
+};
+
+template <typename T>
+concept JsonRecord = requires { T::JsonFields(); };
+
+template <typename T>
+struct Codec;
+
+template <typename T>
+bool ReadValue(const Json& j, T& out, std::string& error) {
+    return Codec<T>::Read(j, out, error);
+}
+template <typename T>
+void WriteValue(Json& j, const T& v) {
+    Codec<T>::Write(j, v);
+}
+
+template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+struct Codec<T> {
+    static void Write(Json& j, T v) { j = v; }
+    static bool Read(const Json& j, T& out, std::string& error) {
+        if (j.is_number_unsigned()) {
+            const uint64_t u = j.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+                out = static_cast<T>(u);
+                return true;
+            }
+        } else if (j.is_number_integer()) {
+            const int64_t i = j.get<int64_t>();
+            if (i >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                (i < 0 || static_cast<uint64_t>(i) <= static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
+                out = static_cast<T>(i);
+                return true;
+            }
+        } else {
+            error = "expected an integer, found " + j.dump();
+            return false;
+        }
+        error = "integer out of range: " + j.dump();
+        return false;
+    }
+};
+
+template <>
+struct Codec<bool> {
+    static void Write(Json& j, bool v) { j = v; }
+    static bool Read(const Json& j, bool& out, std::string& error) {
+        if (!j.is_boolean()) {
+            error = "expected true or false, found " + j.dump();
+            return false;
+        }
+        out = j.get<bool>();
+        return true;
+    }
+};
+
+template <typename T>
+    requires std::is_floating_point_v<T>
+struct Codec<T> {
+    static void Write(Json& j, T v) { j = v; }  // a non-finite value is written as null
+    static bool Read(const Json& j, T& out, std::string& error) {
+        if (!j.is_number()) {
+            error = "expected a number, found " + j.dump();
+            return false;
+        }
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            error = "number out of range: " + j.dump();
+            return false;
+        }
+        out = static_cast<T>(d);
+        return true;
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static void Write(Json& j, const std::string& v) { j = v; }
+    static bool Read(const Json& j, std::string& out, std::string& error) {
+        if (!j.is_string()) {
+            error = "expected a string, found " + j.dump();
+            return false;
+        }
+        out = j.get<std::string>();
+        return true;
+    }
+};
+
+template <typename T>
+    requires std::is_enum_v<T>
+struct Codec<T> {
+    using Underlying = std::underlying_type_t<T>;
+    static void Write(Json& j, T v) { j = static_cast<Underlying>(v); }
+    static bool Read(const Json& j, T& out, std::string& error) {
+        Underlying u{};
+        if (!Codec<Underlying>::Read(j, u, error)) return false;
+        out = static_cast<T>(u);
+        return true;
+    }
+};
+
+template <typename T>
+struct Codec<std::vector<T>> {
+    static void Write(Json& j, const std::vector<T>& v) {
+        j = Json::array();
+        for (const T& e : v) {
+            Json item;
+            WriteValue(item, e);
+            j.push_back(std::move(item));
+        }
+    }
+    static bool Read(const Json& j, std::vector<T>& out, std::string& error) {
+        if (!j.is_array()) {
+            error = "expected a list, found " + j.dump();
+            return false;
+        }
+        std::vector<T> result;
+        result.reserve(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            T e{};
+            if (!ReadValue(j[i], e, error)) {
+                error = "[" + std::to_string(i) + "]: " + error;
+                return false;
+            }
+            result.push_back(std::move(e));
+        }
+        out = std::move(result);
+        return true;
+    }
+};
+
+// A list that may be none: written as null, read from null.
+template <typename T>
+struct Codec<std::optional<T>> {
+    static void Write(Json& j, const std::optional<T>& v) {
+        if (v) WriteValue(j, *v);
+        else j = nullptr;
+    }
+    static bool Read(const Json& j, std::optional<T>& out, std::string& error) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!ReadValue(j, value, error)) return false;
+        out = std::move(value);
+        return true;
+    }
+};
+
+template <JsonRecord T>
+struct Codec<T> {
+    static void Write(Json& j, const T& v) {
+        j = Json::object();
+        std::apply([&](const auto&... f) { (WriteValue(j[f.name], v.*(f.member)), ...); }, T::JsonFields());
+    }
+    static bool Read(const Json& j, T& out, std::string& error) {
+        if (!j.is_object()) {
+            error = "expected an object, found " + j.dump();
+            return false;
+        }
+        bool ok = true;
+        std::apply(
+            [&](const auto&... f) {
+                auto one = [&](const auto& field) {
+                    if (!ok) return;
+                    auto it = j.find(field.name);
+                    if (it == j.end()) return;
+                    if (!ReadValue(*it, out.*(field.member), error)) {
+                        error = std::string(field.name) + ": " + error;
+                        ok = false;
+                    }
+                };
+                (one(f), ...);
+            },
+            T::JsonFields());
+        return ok;
+    }
+};
+
+template <typename T>
+Json ToJson(const T& v) {
+    Json j;
+    WriteValue(j, v);
+    return j;
+}
+
+template <typename T>
+std::string ToJsonText(const T& v) {
+    return ToJson(v).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Parses `text` into a fresh value; false (with the reason in `error`) when it does not parse.
+// `out` is only changed on success.
+template <typename T>
+bool FromJsonText(std::string_view text, T& out, std::string* error) {
+    std::string reason;
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        reason = "not valid JSON";
+    } else {
+        T value{};
+        if (ReadValue(j, value, reason)) {
+            out = std::move(value);
+            return true;
+        }
+    }
+    if (error) *error = std::move(reason);
+    return false;
+}
+
+}  // namespace tl::json

@@ -1,0 +1,58 @@
+#pragma once
+// The only road into the preferences store for saved game data: every key is prefixed with
+// "PlayerData:" (id "selectedLevelIdx" is stored under "PlayerData:selectedLevelIdx").
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs/JsonText.h"
+
+namespace tl {
+
+class PlayerDataUtil {
+public:
+    static constexpr std::string_view kKeyPrefix = "PlayerData:";
+    static std::string Key(std::string_view id) { return std::string(kKeyPrefix) + std::string(id); }
+
+    // Stored as an integer: true is 1, false 0; reads are true exactly when the integer is 1.
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static void SetBool(std::string_view key, bool value);
+    static int GetInt(std::string_view key, int defaultValue);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    static void SetString(std::string_view key, std::string_view value);
+
+    // Reads the JSON text under the key (the text of `defaultValue` when the key is absent) into
+    // a new T, so a missing key gives a fresh copy of the default. Text that does not parse
+    // reads as a copy of the default, with a warning; the key is left as it is.
+    template <typename T>
+    static T GetObject(std::string_view key, const T& defaultValue) {
+        const std::string text = GetString(key, json::ToJsonText(defaultValue));
+        T result{};
+        std::string error;
+        if (json::FromJsonText(text, result, &error)) return result;
+        WarnUnreadable(key, error);
+        return defaultValue;
+    }
+    template <typename T>
+    static void SetObject(std::string_view key, const T& value) {
+        SetString(key, json::ToJsonText(value));
+    }
+
+    // The warning for a stored value that can't be read back: "Could not read saved value
+    // PlayerData:<key> (<reason>); using the default".
+    static void WarnUnreadable(std::string_view key, std::string_view reason);
+
+    struct IntList {
+        std::vector<int> list;
+        static constexpr auto JsonFields() { return std::tuple{json::Field{"list", &IntList::list}}; }
+    };
+    struct StringList {
+        std::vector<std::string> list;
+        static constexpr auto JsonFields() { return std::tuple{json::Field{"list", &StringList::list}}; }
+    };
+};
+
+}  // namespace tl

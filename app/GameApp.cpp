@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GlRenderer.h"
@@ -76,6 +77,8 @@ int RunGame(const Options& options) {
 
     bool headless = options.headless;
     Engine engine(MakePlatform(headless));
+    // Module order is the order their hooks run in within a frame phase.
+    engine.AddModule<PhysicsModule>();
     Renderer* renderer = nullptr;
     if (headless) {
         renderer = engine.AddModule<NullRenderer>(engine.platform());

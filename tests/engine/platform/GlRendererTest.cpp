@@ -199,3 +199,64 @@ TEST(GlRenderer, RefusesAHeadlessPlatform) {
 
 }  // namespace
 }  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// Every procedural shape on a floor, seen from above and in front like the board camera; the
+// picture is kept for a look, and a die's top pip is checked to be there.
+TEST(GlRendererGallery, DrawsEveryShape) {
+    TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
+    Engine engine(std::move(platform));
+    GlRendererOptions o;
+    o.offscreen = true;
+    GlRenderer* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
+    ASSERT_TRUE(renderer->ok());
+
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->node().SetPosition({0, 9, -7});
+    camGo->node().LookAt({0, 0, 0.5f});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->fieldOfView = 50;
+    cam->backgroundColor = kBackground;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->node().SetRotation(math::LookRotation({0.5f, -1.f, 0.8f}));
+    sun->AddComponent<Light>();
+
+    auto lit = [](Color c) {
+        auto m = std::make_shared<Material>("Lit");
+        m->SetColor("_Color", c);
+        return m;
+    };
+    auto place = [&](std::shared_ptr<Mesh> mesh, Vec3 at, Color c) {
+        GameObject* go = GameObject::Create(mesh->name);
+        go->node().SetPosition(at);
+        go->AddComponent<MeshRenderer>(mesh, lit(c));
+        return go;
+    };
+    place(meshes::Plane({12, 12}), {0, -0.5f, 0}, {0.55f, 0.75f, 0.45f, 1});
+    for (int i = 0; i < 4; ++i) place(meshes::BevelledSlab({1.4f, 0.3f, 1.4f}, 0.12f, 3), {-2.4f + i * 1.6f, -0.35f, -2.2f}, {0.95f, 0.9f, 0.8f, 1});
+    GameObject* die = place(meshes::Die(1), {0, 0, 0}, Color::White());
+    place(meshes::Sphere(0.5f), {-2.2f, 0, 0}, {0.3f, 0.6f, 1, 1});
+    place(meshes::Cylinder(0.4f, 1), {2.2f, 0, 0}, {1, 0.7f, 0.2f, 1});
+    place(meshes::Capsule(0.35f, 1.6f), {-2.2f, 0.3f, 2.2f}, {0.8f, 0.3f, 0.9f, 1});
+    place(meshes::Cone(0.5f, 1.2f), {0, 0.1f, 2.2f}, {0.9f, 0.3f, 0.3f, 1});
+    place(meshes::Box({0.9f, 0.9f, 0.9f}), {2.2f, 0, 2.2f}, {0.4f, 0.9f, 0.7f, 1});
+
+    Image img;
+    renderer->RequestCapture([&](const Image& i) { img = i; });
+    engine.Frame(1.0 / 60);
+    ASSERT_FALSE(img.empty());
+    ASSERT_TRUE(img.SavePng(ScreenshotPath("gallery.png")));
+
+    // The top side of the die shows one pip in its middle: dark there, white beside it.
+    const Vec3 pip = cam->WorldToScreenPoint(die->node().TransformPoint({0, 0.515f, 0}));
+    const Vec3 beside = cam->WorldToScreenPoint(die->node().TransformPoint({0.3f, 0.5f, 0.3f}));
+    const Color p = img.GetPixel(int(pip.x), int(pip.y)), b = img.GetPixel(int(beside.x), int(beside.y));
+    EXPECT_LT(p.r, 0.3f) << Text(p);
+    EXPECT_GT(b.r, 0.6f) << Text(b);
+}
+
+}  // namespace
+}  // namespace tl::test

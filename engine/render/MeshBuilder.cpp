@@ -63,19 +63,16 @@ void AddBoxFaces(Builder& b, const Vec3& size) {
     }
 }
 
-// A ring of `segments` + 1 vertices (the seam doubled for the uvs) with a cap.
+// A flat disc at height y: a centre and a ring of `segments` + 1 vertices (seam doubled).
 void AddCap(Builder& b, float y, float radius, int segments, bool up) {
     const Vec3 n{0, up ? 1.f : -1.f, 0};
     uint32_t centre = b.V({0, y, 0}, n, {0.5f, 0.5f});
-    uint32_t first = 0;
     for (int s = 0; s <= segments; ++s) {
         const float a = 2 * math::kPi * s / segments;
         const float x = std::cos(a), z = std::sin(a);
         uint32_t i = b.V({x * radius, y, z * radius}, n, {0.5f + x * 0.5f, 0.5f + z * 0.5f});
-        if (s == 0) first = i;
-        else b.Tri(centre, i - 1, i);
+        if (s > 0) b.Tri(centre, i - 1, i);
     }
-    (void)first;
 }
 
 }  // namespace

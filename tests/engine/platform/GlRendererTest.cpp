@@ -147,7 +147,6 @@ TEST_P(LitCubeScene, FlashOverlayAndFadeMixBrightenTheCube) {
 }
 
 TEST_P(LitCubeScene, UiQuadsDrawLastFromTheBottomLeft) {
-    const Vec2 size = engine->platform().ScreenSize();
     // A plain green square in the bottom-left corner, over the cube-free background.
     renderer->drawList().AddRect({0, 0, 40, 40}, {0, 1, 0, 1}, nullptr, DrawList::LayerIndex("UI"));
     // Over the cube's centre: a single-channel (glyph) texture, half covered, tinted blue;
@@ -160,13 +159,21 @@ TEST_P(LitCubeScene, UiQuadsDrawLastFromTheBottomLeft) {
     renderer->drawList().AddRect({c.x - 20, c.y - 10, 40, 20}, {0, 0, 1, 1}, atlas, DrawList::LayerIndex("Overlay"));
     // A lower layer under the blue quad: hidden where the blue is, so the sort order counts.
     renderer->drawList().AddRect({c.x - 20, c.y - 10, 40, 20}, {1, 1, 1, 1}, nullptr, DrawList::LayerIndex("Overhead"));
+    // A world-space quad (a health bar, say) over the background up and to the left, drawn
+    // with the main camera's view.
+    DrawQuad bar;
+    bar.space = DrawSpace::World;
+    bar.corners = {Vec3(-1.6f, 2.0f, 0), Vec3(-1.0f, 2.0f, 0), Vec3(-1.0f, 2.2f, 0), Vec3(-1.6f, 2.2f, 0)};
+    bar.color = {1, 0, 1, 1};
+    renderer->drawList().Add(bar, DrawList::LayerIndex("Overhead"));
+    const Vec3 barAt = cam->WorldToScreenPoint({-1.3f, 2.1f, 0});
     Image img = DrawFrame();
     img.SavePng(ScreenshotPath(GetParam() ? "ui_offscreen.png" : "ui_window.png"));
+    EXPECT_TRUE(Near(At(img, {barAt.x, barAt.y}), {1, 0, 1, 1}, 0.01f)) << Text(At(img, {barAt.x, barAt.y}));
     EXPECT_TRUE(Near(At(img, {5, 5}), {0, 1, 0, 1}, 0.01f)) << Text(At(img, {5, 5}));
     EXPECT_TRUE(Near(At(img, {45, 5}), kBackground)) << Text(At(img, {45, 5}));
     EXPECT_TRUE(Near(At(img, {c.x - 10, c.y}), {0, 0, 1, 1}, 0.01f)) << Text(At(img, {c.x - 10, c.y}));
     EXPECT_TRUE(Near(At(img, {c.x + 10, c.y}), {1, 1, 1, 1}, 0.01f)) << Text(At(img, {c.x + 10, c.y}));
-    (void)size;
 
     // The list is emptied after drawing; changing the texture re-uploads it.
     atlas->pixels() = {0, 255};

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include "WindowFixture.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,20 @@ TEST(SdlPlatform, OpensAPortraitGlesWindow) {
     // Window points (top-left origin) to screen pixels (bottom-left origin).
     EXPECT_EQ(platform->WindowToScreen({0, 0}), Vec2(0, pixels.y));
     EXPECT_EQ(platform->WindowToScreen({540, 960}), Vec2(pixels.x, 0));
+}
+
+TEST(SdlPlatform, AFailureToOpenIsReportedNotFatal) {
+    ScopedLogCapture log;
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::string error;
+    auto p = SdlPlatform::Create({}, &error);
+    if (before) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(p, nullptr);
+    EXPECT_NE(error.find("SdlPlatform: cannot initialise SDL video"), std::string::npos) << error;
+    EXPECT_TRUE(log->Contains("SdlPlatform: cannot initialise SDL video", LogLevel::Error));
 }
 
 TEST(SdlPlatform, ListenersSeeEveryEventAndMayUnsubscribeWhileCalled) {

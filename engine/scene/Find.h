@@ -15,7 +15,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Scene* s : SceneManager::LoadedScenes())
         for (auto& go : s->objects()) {
-            if (go->IsDestroyRequested()) continue;
+            if (!go || go->IsDestroyRequested()) continue;  // moved objects leave an empty slot until frame end
             if (!includeInactive && !go->activeInHierarchy()) continue;
             for (T* t : go->template GetComponents<T>())
                 if (!t->IsDestroyRequested()) out.push_back(t);

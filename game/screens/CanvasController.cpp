@@ -1,0 +1,33 @@
+#include "game/screens/CanvasController.h"
+
+#include <array>
+#include <string_view>
+
+namespace tl::canvas_screens {
+
+namespace {
+template <size_t N>
+std::string NameOf(const std::array<std::string_view, N>& names, int v) {
+    if (v >= 0 && v < static_cast<int>(N)) return std::string(names[static_cast<size_t>(v)]);
+    return std::to_string(v);
+}
+}  // namespace
+
+std::string ScreenEnumName(Panels v) {
+    static constexpr std::array<std::string_view, 4> kNames{"Home", "Main", "Ingame", "TalentCards"};
+    return NameOf(kNames, static_cast<int>(v));
+}
+
+std::string ScreenEnumName(Popups v) {
+    static constexpr std::array<std::string_view, 14> kNames{
+        "DiceRoll",   "PerkSelect", "GameOver",      "Campfire",  "OuijaWheelOfFate", "Armory", "DevilDeal",
+        "AngelSpirit", "PiggyBank", "TreasureChest", "RaceBonus", "FightBoss",        "Pause",  "Settings"};
+    return NameOf(kNames, static_cast<int>(v));
+}
+
+std::string ScreenEnumName(Overlays v) {
+    static constexpr std::array<std::string_view, 1> kNames{"BottomBar"};
+    return NameOf(kNames, static_cast<int>(v));
+}
+
+}  // namespace tl::canvas_screens

@@ -1,0 +1,16 @@
+#pragma once
+// The settings popup. Its toggles are wired to the player's sound, music and vibration settings
+// by the screen's builder.
+#include "game/screens/UI_Popup.h"
+
+namespace tl {
+
+class SettingsPopup : public UI_Popup {
+public:
+    using UI_ElementBase::Close;
+
+    // Button.
+    void CloseSettings();
+};
+
+}  // namespace tl

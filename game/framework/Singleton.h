@@ -60,6 +60,20 @@ T* KeepFirst(std::vector<T*> found, const std::string& nameForMessage) {
     }
     return found.front();
 }
+
+// The creation handlers' shared rule: another live instance wins and this object goes;
+// otherwise this one is registered (and, for process-wide kinds, kept across scene loads).
+template <typename T>
+void RegisterOrRemove(Ref<T>& instance, Component& self, bool keepAlive) {
+    T* mine = self.gameObject()->template GetComponent<T>();
+    if (instance && instance.get() != mine) {
+        Log::Error(std::string(kSingletonDuplicateMessage) + FullTypeNameString<T>());
+        GameObject::Destroy(self.gameObject());
+        return;
+    }
+    instance = mine;
+    if (keepAlive) GameObject::DontDestroyOnLoad(self.gameObject());
+}
 }  // namespace detail
 
 // A component created on demand that survives scene loads.
@@ -82,16 +96,7 @@ public:
     static bool HasInstance() { return static_cast<bool>(instance_); }
 
     // The creation handler; overrides call it first.
-    void Awake() override {
-        T* self = gameObject()->template GetComponent<T>();
-        if (instance_ && instance_.get() != self) {
-            Log::Error(std::string(kSingletonDuplicateMessage) + FullTypeNameString<T>());
-            GameObject::Destroy(gameObject());
-            return;
-        }
-        instance_ = self;
-        GameObject::DontDestroyOnLoad(gameObject());
-    }
+    void Awake() override { detail::RegisterOrRemove(instance_, *this, true); }
 
 private:
     static inline Ref<T> instance_;
@@ -130,16 +135,7 @@ public:
     }
     static bool HasInstance() { return static_cast<bool>(instance_); }
 
-    void Awake() override {
-        T* self = gameObject()->template GetComponent<T>();
-        if (instance_ && instance_.get() != self) {
-            Log::Error(std::string(kSingletonDuplicateMessage) + FullTypeNameString<T>());
-            GameObject::Destroy(gameObject());
-            return;
-        }
-        instance_ = self;
-        GameObject::DontDestroyOnLoad(gameObject());
-    }
+    void Awake() override { detail::RegisterOrRemove(instance_, *this, true); }
 
 private:
     static inline Ref<T> instance_;
@@ -169,15 +165,7 @@ public:
     void OnValueChanged() override {}
 
 protected:
-    void Awake() override {
-        T* self = gameObject()->template GetComponent<T>();
-        if (instance_ && instance_.get() != self) {
-            Log::Error(std::string(kSingletonDuplicateMessage) + FullTypeNameString<T>());
-            GameObject::Destroy(gameObject());
-            return;
-        }
-        instance_ = self;
-    }
+    void Awake() override { detail::RegisterOrRemove(instance_, *this, false); }
 
 private:
     static inline Ref<T> instance_;

@@ -1,0 +1,298 @@
+#include "game/board/BoardSceneBuilder.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/board/BoardContent.h"
+#include "game/board/BoardTile.h"
+#include "game/board/BossEmerge.h"
+#include "game/board/CameraMove.h"
+#include "game/board/DiceThrowerPrecalc.h"
+#include "game/board/GameManager.h"
+#include "game/board/MainBoard.h"
+#include "game/board/PlayerMovement.h"
+#include "game/board/TileArt.h"
+
+namespace tl {
+
+namespace {
+
+// The palette: bright, slightly warm.
+constexpr Color kCream{0.97f, 0.93f, 0.84f};
+constexpr Color kCoral{0.96f, 0.46f, 0.40f};
+constexpr Color kViolet{0.62f, 0.44f, 0.92f};
+constexpr Color kSky{0.45f, 0.72f, 0.97f};
+constexpr Color kGold{1.f, 0.80f, 0.28f};
+constexpr Color kGrass{0.40f, 0.74f, 0.52f};
+constexpr Color kInk{0.16f, 0.16f, 0.22f};
+
+Mat4 At(const Vec3& p, const Quat& r = Quat(1, 0, 0, 0), const Vec3& s = Vec3(1)) { return math::TRS(p, r, s); }
+
+std::shared_ptr<Material> Lit(const Color& c, const char* name) {
+    auto m = std::make_shared<Material>("Lit", name);
+    m->SetColor(c);
+    return m;
+}
+
+// Icons are built standing up (+Y) and turned so that the icon node's own rotation (90 degrees
+// about x after 180 about z) stands them up again on the tile.
+std::shared_ptr<Mesh> Icon(std::shared_ptr<Mesh> upright) {
+    const Quat iconRotation = math::AngleAxis(90, math::Right()) * math::AngleAxis(180, math::Forward());
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Append(*upright, glm::mat4_cast(glm::inverse(iconRotation)));
+    mesh->MarkDirty();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Join(std::initializer_list<std::pair<std::shared_ptr<Mesh>, Mat4>> parts) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const auto& [part, m] : parts) mesh->Append(*part, m);
+    mesh->MarkDirty();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> IconFor(TileType t) {
+    using namespace meshes;
+    auto disc = [](const Color& c) { return std::pair{Cylinder(0.42f, 0.06f, 20, c), At({0, 0.03f, 0})}; };
+    switch (t) {
+        case TileType::Combat:
+            return Join({disc(kCoral), {Cone(0.16f, 0.55f, 4, kCream), At({0, 0.34f, 0})}, {Box({0.4f, 0.06f, 0.08f}, kInk), At({0, 0.1f, 0})}});
+        case TileType::Elite:
+            return Join({disc(kViolet), {Cone(0.18f, 0.5f, 5, kGold), At({-0.14f, 0.3f, 0})}, {Cone(0.18f, 0.5f, 5, kGold), At({0.14f, 0.3f, 0})}});
+        case TileType::PerkSelect:
+            return Join({disc(kGrass), {Sphere(0.18f, 8, 6, kCream), At({0, 0.25f, 0})}});
+        case TileType::Campsite:
+            return Join({disc(kInk), {Cone(0.2f, 0.4f, 6, {1.f, 0.55f, 0.15f}), At({0, 0.26f, 0})}, {Cone(0.11f, 0.3f, 6, kGold), At({0, 0.2f, 0})}});
+        case TileType::Armory:
+            return Join({disc(kSky), {Box({0.36f, 0.26f, 0.2f}, {0.7f, 0.74f, 0.8f}), At({0, 0.2f, 0})}, {Box({0.08f, 0.4f, 0.08f}, kInk), At({0, 0.3f, 0})}});
+        case TileType::DevilDeal:
+            return Join({disc(kInk), {Sphere(0.17f, 8, 6, kCoral), At({0, 0.22f, 0})}, {Cone(0.05f, 0.18f, 5, kCoral), At({-0.12f, 0.42f, 0}, math::AngleAxis(20, math::Forward()))}, {Cone(0.05f, 0.18f, 5, kCoral), At({0.12f, 0.42f, 0}, math::AngleAxis(-20, math::Forward()))}});
+        case TileType::AngelSpirit:
+            return Join({disc(kSky), {Sphere(0.17f, 8, 6, Color::White()), At({0, 0.24f, 0})}, {Cylinder(0.17f, 0.03f, 12, kGold), At({0, 0.47f, 0})}});
+        case TileType::PiggyBank:
+            return Join({disc(kGold), {Sphere(0.2f, 10, 8, {1.f, 0.62f, 0.72f}), At({0, 0.24f, 0}, Quat(1, 0, 0, 0), {1.25f, 1, 1})}});
+        case TileType::RaceBonus:
+            return Join({disc(kGold), {Cone(0.16f, 0.36f, 3, kCoral), At({0.06f, 0.22f, 0}, math::AngleAxis(-90, math::Forward()))}, {Box({0.24f, 0.08f, 0.08f}, kCoral), At({-0.16f, 0.22f, 0})}});
+        case TileType::TreasureChest:
+            return Join({disc(kInk), {Box({0.4f, 0.24f, 0.26f}, {0.72f, 0.45f, 0.22f}), At({0, 0.18f, 0})}, {Box({0.42f, 0.06f, 0.28f}, kGold), At({0, 0.31f, 0})}});
+        case TileType::WheelOfFortune:
+            return Join({disc(kViolet), {Cylinder(0.24f, 0.05f, 8, kGold), At({0, 0.3f, 0}, math::AngleAxis(90, math::Right()))}, {Box({0.06f, 0.3f, 0.06f}, kInk), At({0, 0.15f, 0})}});
+        case TileType::Start:
+            return Join({disc(kGrass), {Cylinder(0.03f, 0.6f, 6, kInk), At({-0.1f, 0.3f, 0})}, {Box({0.26f, 0.16f, 0.03f}, Color::White()), At({0.04f, 0.5f, 0})}});
+    }
+    return Join({disc(kCream)});
+}
+
+std::shared_ptr<Mesh> HeroMesh() {
+    using namespace meshes;
+    return Join({
+        {Capsule(0.24f, 0.62f, 12, {0.26f, 0.52f, 0.95f}), At({0, 0.31f, 0})},
+        {Sphere(0.21f, 12, 8, {1.f, 0.84f, 0.7f}), At({0, 0.74f, 0})},
+        {Cone(0.2f, 0.24f, 8, {1.f, 0.55f, 0.2f}), At({0, 0.98f, 0})},
+        {Sphere(0.04f, 6, 4, kInk), At({-0.08f, 0.78f, -0.18f})},
+        {Sphere(0.04f, 6, 4, kInk), At({0.08f, 0.78f, -0.18f})},
+    });
+}
+
+std::shared_ptr<Mesh> BossMesh(const Color& body) {
+    using namespace meshes;
+    return Join({
+        {Sphere(0.7f, 12, 8, body), At({0, 0.7f, 0}, Quat(1, 0, 0, 0), {1, 0.9f, 1})},
+        {Cone(0.16f, 0.45f, 5, kCream), At({-0.35f, 1.35f, 0})},
+        {Cone(0.16f, 0.45f, 5, kCream), At({0.35f, 1.35f, 0})},
+        {Sphere(0.11f, 6, 4, kGold), At({-0.24f, 0.9f, -0.58f})},
+        {Sphere(0.11f, 6, 4, kGold), At({0.24f, 0.9f, -0.58f})},
+    });
+}
+
+Vec3 RingPosition(const BoardLayout& layout, int i) {
+    const float s = layout.spacing;
+    const float half = 5.f * s;
+    const int side = i / 10;
+    const float k = static_cast<float>(i % 10) * s;
+    switch (side) {
+        case 0: return {-half + k, 0, -half};
+        case 1: return {half, 0, -half + k};
+        case 2: return {half - k, 0, half};
+        default: return {-half, 0, half - k};
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<TileArt> BuildTileArt(const BoardContent& content) {
+    auto art = std::make_shared<TileArt>();
+    const float h = content.tuning.tileThickness * 2.f;
+    const float w = content.layout.tileSize;
+    const float c = content.layout.cornerSize;
+    art->normalTile = meshes::BevelledSlab({w, h, w}, 0.09f, 3, kCream);
+    art->normalTileCorner = meshes::BevelledSlab({c, h, c}, 0.14f, 3, kCream);
+    art->combatTile = meshes::BevelledSlab({w, h, w}, 0.09f, 3, kCoral);
+    art->combatTileCorner = meshes::BevelledSlab({c, h, c}, 0.14f, 3, kCoral);
+    art->eliteCombatTile = meshes::BevelledSlab({w, h, w}, 0.09f, 3, kViolet);
+    art->eliteCombatTileCorner = meshes::BevelledSlab({c, h, c}, 0.14f, 3, kViolet);
+    art->armoryTile = meshes::BevelledSlab({w, h, w}, 0.09f, 3, kSky);
+    art->normalTileMat = Lit(Color::White(), "normalTileMat");
+    art->gold = Lit(kGold, "gold");
+    art->iconMat = Lit(Color::White(), "icon");
+    for (int k = 0; k < kTileTypeCount; ++k) art->icons[static_cast<size_t>(k)] = Icon(IconFor(static_cast<TileType>(k)));
+    art->flyOutEnemy = Join({{meshes::Sphere(0.28f, 8, 6, kViolet), At({0, 0, 0})},
+                             {meshes::Sphere(0.07f, 6, 4, kGold), At({-0.1f, 0.06f, 0.24f})},
+                             {meshes::Sphere(0.07f, 6, 4, kGold), At({0.1f, 0.06f, 0.24f})}});
+    art->flyOutEnemyMat = Lit(Color::White(), "flyOutEnemy");
+    return art;
+}
+
+void RegisterBoardTemplates(const BoardContent& content) {
+    const float y = content.tuning.tileThickness + 0.02f;
+    auto shine = [y](float size) {
+        return [y, size](Scene& scene) {
+            GameObject* fx = GameObject::Create("tileShineFX", &scene);
+            fx->node().SetLocalPosition({0, y, 0});
+            auto mat = std::make_shared<Material>("Unlit", "shine");
+            mat->SetColor({1.f, 0.95f, 0.6f, 0.45f});
+            mat->blend = BlendMode::Additive;
+            fx->AddComponent<MeshRenderer>(meshes::Plane({size, size}, 1, Color::White()), mat);
+            return fx;
+        };
+    };
+    Resources::RegisterTemplate("Board/TileShine", shine(content.layout.tileSize * 1.12f));
+    Resources::RegisterTemplate("Board/TileShineCorner", shine(content.layout.cornerSize * 1.12f));
+}
+
+void BuildBoardScene(Scene& scene) {
+    auto content = BoardContent::LoadedOrLog();
+    if (!content) return;
+    RegisterBoardTemplates(*content);
+    const BoardTuning& tuning = content->tuning;
+    const BoardLayout& layout = content->layout;
+
+    // Camera with the UI camera as its first child, the overview pose, the light.
+    GameObject* camObj = GameObject::Create("Main Camera", &scene);
+    camObj->SetTag("MainCamera");
+    camObj->node().SetPositionAndRotation(content->camera.game.position, content->camera.game.Rotation());
+    auto* camera = camObj->AddComponent<Camera>();
+    camera->fieldOfView = content->camera.game.fieldOfView;
+    camera->backgroundColor = {0.58f, 0.82f, 0.96f, 1};
+    GameObject* uiCamObj = GameObject::CreateChild(camObj->node(), "UI Camera");
+    auto* uiCamera = uiCamObj->AddComponent<Camera>();
+    uiCamera->fieldOfView = camera->fieldOfView;
+    uiCamera->clearFlags = CameraClearFlags::DepthOnly;
+    uiCamera->cullingMask = 0;
+    uiCamera->depth = 1;
+    camObj->AddComponent<CameraMove>();
+
+    GameObject* fullBoard = GameObject::Create("FullBoardCamera", &scene);
+    fullBoard->node().SetPositionAndRotation(content->camera.fullBoard.position, content->camera.fullBoard.Rotation());
+    auto* fullBoardCam = fullBoard->AddComponent<Camera>();
+    fullBoardCam->fieldOfView = content->camera.fullBoard.fieldOfView;
+    fullBoardCam->SetEnabled(false);
+
+    GameObject* sun = GameObject::Create("Sun", &scene);
+    sun->node().SetRotation(math::Euler(52, -32, 0));
+    auto* light = sun->AddComponent<Light>();
+    light->color = {1.f, 0.96f, 0.88f, 1};
+    light->intensity = 1.05f;
+    RenderSettings::ambientLight = {0.52f, 0.55f, 0.62f, 1};
+
+    // The hero's figure: the root hops, its body squashes.
+    GameObject* hero = GameObject::Create("Player", &scene);
+    GameObject* heroBody = GameObject::CreateChild(hero->node(), "Body");
+    heroBody->AddComponent<MeshRenderer>(HeroMesh(), Lit(Color::White(), "hero"));
+    hero->AddComponent<PlayerMovement>();
+
+    // The board and its tiles.
+    GameObject* boardObj = GameObject::Create("MainBoard", &scene);
+    GameObject* plate = GameObject::CreateChild(boardObj->node(), "BoardPlate");
+    plate->node().SetLocalPosition({0, -2.f * tuning.tileThickness - 0.15f, 0});
+    const float plateSize = 10.f * layout.spacing + layout.cornerSize + 0.8f;
+    plate->AddComponent<MeshRenderer>(meshes::BevelledSlab({plateSize, 0.3f, plateSize}, 0.25f, 3, kGrass), Lit(Color::White(), "plate"));
+
+    auto art = BuildTileArt(*content);
+    auto* board = boardObj->AddComponent<MainBoard>();
+    board->tileThickness = tuning.tileThickness;
+    board->playerTimeBetweenTiles = tuning.playerTimeBetweenTiles;
+    board->jumpHeight = tuning.jumpHeight;
+    board->movementCurve = tuning.movementCurve;
+    board->prLoopHealthMultiplier = tuning.prLoopHealthMultiplier;
+    board->prLoopDamageMultiplier = tuning.prLoopDamageMultiplier;
+    board->totalLoops = tuning.totalLoops;
+    board->fullBoardCameraRef = fullBoardCam;
+    board->art = art;
+    for (int i = 0; i < static_cast<int>(layout.tiles.size()); ++i) {
+        const TileSpec& spec = layout.tiles[static_cast<size_t>(i)];
+        GameObject* tileObj = GameObject::CreateChild(boardObj->node(), "tile");
+        // Origins sit one tile thickness below the top, so every TilePosition lies at y = 0.
+        tileObj->node().SetLocalPosition(RingPosition(layout, i) - math::Up() * tuning.tileThickness);
+        tileObj->AddComponent<MeshRenderer>(spec.isCorner ? art->normalTileCorner : art->normalTile, art->normalTileMat);
+        auto* tile = tileObj->AddComponent<BoardTile>();
+        tile->tileType = spec.tileType;
+        tile->isCorner = spec.isCorner;
+        tile->combatStrength = spec.combatStrength;
+        tile->flipInitAnimation = spec.flipInitAnimation;
+        tile->passGoCoins = tuning.passGoCoins;
+        board->tiles.push_back(tile);
+    }
+    board->SetIdx();
+
+    // The boss in the middle of the ring: three stages, each with a shell of chips.
+    GameObject* bossRoot = GameObject::CreateChild(boardObj->node(), "BossEmerge");
+    bossRoot->node().SetLocalPosition({0, -0.3f, 2.6f});
+    bossRoot->node().SetLocalRotation(math::AngleAxis(180, math::Up()));
+    auto* emerge = bossRoot->AddComponent<BossEmerge>();
+    const Color stageColors[3] = {{0.55f, 0.36f, 0.62f}, {0.78f, 0.32f, 0.42f}, {0.9f, 0.22f, 0.2f}};
+    const float stageScales[3] = {0.7f, 0.9f, 1.15f};
+    for (int s = 0; s < 3; ++s) {
+        GameObject* stage = GameObject::CreateChild(bossRoot->node(), "BossLevel" + std::to_string(s));
+        stage->node().SetLocalScale(Vec3(stageScales[s]));
+        stage->AddComponent<MeshRenderer>(BossMesh(stageColors[s]), Lit(Color::White(), "boss"));
+        BossLevel level;
+        level.obj = stage;
+        for (int c = 0; c < 6; ++c) {
+            GameObject* chip = GameObject::CreateChild(bossRoot->node(), "Chip");
+            const float a = static_cast<float>(c) * math::kPi / 3.f;
+            chip->node().SetLocalPosition({std::cos(a) * 0.6f, 0.8f, std::sin(a) * 0.6f});
+            chip->AddComponent<MeshRenderer>(meshes::Box(Vec3(0.22f), stageColors[s]), Lit(Color::White(), "chip"));
+            chip->AddComponent<BossChip>()->floorY = -0.3f + 0.11f;
+            chip->SetActive(false);
+            level.chips.push_back(chip);
+        }
+        emerge->levels.push_back(level);
+    }
+    GameObject* burst = GameObject::CreateChild(bossRoot->node(), "LevelUpFx");
+    burst->node().SetLocalPosition({0, 0.8f, 0});
+    auto burstMat = std::make_shared<Material>("Unlit", "burst");
+    burstMat->SetColor({1.f, 0.85f, 0.4f, 0.5f});
+    burstMat->blend = BlendMode::Additive;
+    burst->AddComponent<MeshRenderer>(meshes::Sphere(1.f, 16, 10, Color::White()), burstMat);
+    burst->SetActive(false);
+    emerge->levelUpFxs.push_back(burst);
+    board->bossEmerge = emerge;
+    board->bossFigure = bossRoot;
+
+    // The dice, their tray and the thrower.
+    GameObject* tray = GameObject::CreateChild(boardObj->node(), "DiceBoundary");
+    GameObject* thrower = GameObject::CreateChild(boardObj->node(), "DiceThrower");
+    thrower->node().SetLocalPosition(content->dice.throwerPosition);
+    auto* dice = thrower->AddComponent<DiceThrowerPrecalc>();
+    dice->settings = content->dice;
+    dice->boundarySource = tray;
+    dice->player = hero;
+    auto dieMat = Lit(Color::White(), "die");
+    for (int i = 0; i < 2; ++i) {
+        GameObject* die = GameObject::CreateChild(boardObj->node(), "Die" + std::to_string(i));
+        die->node().SetLocalPosition({i == 0 ? -0.8f : 0.8f, -0.3f + content->dice.dieSize * 0.5f, -1.5f});
+        die->AddComponent<MeshRenderer>(meshes::Die(content->dice.dieSize, Color::White(), kInk), dieMat);
+        dice->diceSource[static_cast<size_t>(i)] = die;
+    }
+}
+
+int RegisterBoardScene() { return SceneManager::RegisterScene(kBoardSceneName, BuildBoardScene); }
+
+}  // namespace tl

@@ -1,0 +1,62 @@
+#include "game/board/GameManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/board/BoardLinks.h"
+#include "game/board/BoardScreens.h"
+
+namespace tl {
+
+Camera* GameManager::cam() {
+    if (!cam_) cam_ = Camera::Main();
+    return cam_.get();
+}
+
+Camera* GameManager::uiCam() {
+    if (!uiCam_) {
+        Camera* main = cam();
+        if (main && main->node().childCount() > 0) uiCam_ = main->node().GetChild(0)->gameObject()->GetComponent<Camera>();
+    }
+    return uiCam_.get();
+}
+
+void GameManager::Awake() {
+    GameManagerBase<GameManager>::Awake();
+    if (Instance() != this) return;  // a duplicate, going away
+    IsInit = true;
+    Time::SetTargetFrameRate(60);
+    const BoardLinks& links = BoardLinks::Get();
+    links.InitLevelAssets();
+    links.RecomputeEffects();
+    BoardScreens& screens = BoardScreens::Get();
+    screens.SetCanvasCamera(uiCam());
+    // Sound and music start switched off at every launch.
+    links.SetSoundAndMusic(false);
+    screens.OpenPanel(BoardScreens::Panel::Home);
+    screens.OpenOverlay(BoardScreens::Overlay::BottomBar);
+}
+
+void GameManager::GoHome() {
+    const BoardLinks& links = BoardLinks::Get();
+    links.CleanupEnemies();
+    links.ForceReturnPickups();
+    links.MarkHealthReset();
+    auto& changed = SceneManager::activeSceneChanged();
+    changed.Unsubscribe(sceneChangedSubscription_);
+    sceneChangedSubscription_ = changed.Subscribe(LifetimeToken(), [this](Scene* a, Scene* b) { SceneChanged(a, b); });
+    cam_.Reset();
+    uiCam_.Reset();
+    SceneManager::LoadScene(kBoardSceneName);
+}
+
+void GameManager::SceneChanged(Scene*, Scene*) {
+    SceneManager::activeSceneChanged().Unsubscribe(sceneChangedSubscription_);
+    sceneChangedSubscription_ = 0;
+    BoardScreens& screens = BoardScreens::Get();
+    // The reload leaves the panels as the new scene has them; the roll needs the main panel.
+    if (!screens.IsPanelActive(BoardScreens::Panel::Main)) screens.OpenPanel(BoardScreens::Panel::Main);
+    screens.ReadyToRoll();
+}
+
+}  // namespace tl

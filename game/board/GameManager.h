@@ -1,0 +1,33 @@
+#pragma once
+// Process start-up and the return to the home screen. Created on first use and kept for the
+// whole process.
+#include "engine/core/Event.h"
+#include "game/framework/Singleton.h"
+
+namespace tl {
+
+class Camera;
+class Scene;
+
+inline constexpr const char* kBoardSceneName = "BoardGame_Concept";
+
+class GameManager : public GameManagerBase<GameManager> {
+public:
+    static inline bool IsInit = false;
+
+    // The main camera, and the camera on its first child (the UI renders with it).
+    Camera* cam();
+    Camera* uiCam();
+
+    void GoHome();
+    void SceneChanged(Scene* previous, Scene* next);
+
+    void Awake() override;
+
+private:
+    Ref<Camera> cam_;
+    Ref<Camera> uiCam_;
+    SubscriptionId sceneChangedSubscription_ = 0;
+};
+
+}  // namespace tl

@@ -1,4 +1,5 @@
-// One committed write to the SQLite preferences store (links tl_all). Target: median <= 100 us.
+// links: tl_prefs
+// One committed write to the SQLite preferences store. Target: median <= 100 us.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

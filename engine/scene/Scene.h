@@ -21,7 +21,9 @@ public:
     bool isLoaded() const { return loaded_; }
 
     std::vector<GameObject*> GetRootGameObjects() const;
-    // Every object of the scene in creation order (roots and children).
+    // Every object of the scene in creation order (roots and children). While the engine walks
+    // the scene (during updates and routine steps) an object destroyed or moved away leaves an
+    // empty slot until the walk ends: skip nulls.
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
     GameObject* FindByName(const std::string& name) const;
 

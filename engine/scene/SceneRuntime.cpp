@@ -96,6 +96,7 @@ void SceneRuntime::MoveToScene(GameObject* root, Scene* scene) {
         go->scene_ = scene;
         scene->objects_.push_back(std::move(keep));
     }
+    Compact();
 }
 
 void SceneRuntime::SyncComponent(Component* c) {
@@ -178,6 +179,7 @@ void SceneRuntime::DestroyComponentNow(Component* c) {
         if (slot.get() == c) slot = nullptr;
     needsCompact = true;
     c->owner_ = nullptr;
+    Compact();
 }
 
 void SceneRuntime::DestroyNow(GameObject* root) {
@@ -216,6 +218,7 @@ void SceneRuntime::DestroyNow(GameObject* root) {
     needsCompact = true;
     // Children's nodes point at each other; drop the links before the objects go.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->node().SetParent(nullptr, false);
+    Compact();
 }
 
 void SceneRuntime::ProcessDestroys() {
@@ -290,8 +293,10 @@ void SceneRuntime::Advance(size_t index) {
     const uint64_t id = routines[index].id;
     std::shared_ptr<RoutineStep> step = routines[index].step;
     const Wait next = (*step)();
-    if (index >= routines.size() || routines[index].id != id || routines[index].done) return;
-    auto it = routines.begin() + static_cast<std::ptrdiff_t>(index);
+    auto it = routines.begin() + static_cast<std::ptrdiff_t>(std::min(index, routines.size()));
+    if (it == routines.end() || it->id != id)  // the list was compacted during the step
+        it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& e) { return e.id == id; });
+    if (it == routines.end() || it->done) return;
     it->wait = next;
     switch (next.kind) {
         case Wait::Kind::Done: it->done = true; needsCompact = true; break;

@@ -114,3 +114,26 @@ TEST_F(RoutineTest, RoutinesMayStartAndStopRoutinesFromTheirSteps) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(RoutineTest, AStepThatDestroysObjectsRightAwayKeepsItsOwnWait) {
+    int steps = 0;
+    host()->StartRoutine([&] { return Wait::Done(); });  // leaves a finished entry to compact away
+    host()->StartRoutine([&] {
+        ++steps;
+        if (steps == 1) {
+            GameObject::DestroyImmediate(GameObject::Create("victim"));
+            return Wait::ForSeconds(0.5f);
+        }
+        return Wait::Done();
+    });
+    Frames(3);
+    EXPECT_EQ(steps, 1) << "the wait survives the list changing under the step";
+    Frames(30);
+    EXPECT_EQ(steps, 2);
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,210 @@
+// The controllers in content/anim, played the way the game plays them.
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "AnimTestUtil.h"
+#include "engine/anim/AnimationBindings.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
+#include "support/EngineFixture.h"
+
+namespace tl {
+namespace {
+
+// Stands in for the UI's canvas group.
+class FakeGroup : public Component {
+public:
+    float alpha = 1;
+};
+
+class Screen : public Component {
+public:
+    int opened = 0, closed = 0;
+
+protected:
+    void Awake() override {
+        RegisterAnimationEvent(*this, "OpenAnimationComplete", [this] { ++opened; });
+        RegisterAnimationEvent(*this, "CloseAnimationComplete", [this] { ++closed; });
+    }
+};
+
+class ControllerContentTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+        AnimationBindings::Register("CanvasGroup.alpha",
+                                    {[](GameObject& g, float& v) {
+                                         auto* c = g.GetComponent<FakeGroup>();
+                                         if (c) v = c->alpha;
+                                         return c != nullptr;
+                                     },
+                                     [](GameObject& g, float v) {
+                                         if (auto* c = g.GetComponent<FakeGroup>()) c->alpha = v;
+                                     }});
+    }
+    void TearDown() override {
+        AnimationBindings::Unregister("CanvasGroup.alpha");
+        Resources::ClearAssets();
+        Time::SetTimeScale(1);
+        EngineTest::TearDown();
+    }
+    // A figure whose controller animates its child "Model".
+    AnimationController* Figure(const char* controller) {
+        go = GameObject::Create(controller);
+        model = GameObject::CreateChild(go->node(), "Model");
+        return go->AddComponent<AnimationController>(std::string(controller));
+    }
+    GameObject* go = nullptr;
+    GameObject* model = nullptr;
+};
+
+TEST_F(ControllerContentTest, EveryControllerLoadsWithTheStatesTheGameNames) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> files = {
+        {"Popup", {"PopupSlideOpen", "PopupSlideClosed", "PopupScaleOpen", "PopupScaleClosed"}},
+        {"Hero", {"Idle", "JumpTile", "FinalTile"}},
+        {"Boss", {"Idle", "Roar"}},
+        {"Tile", {"Pop"}},
+        {"Button", {"Idle", "Select", "Pulse"}},
+    };
+    for (const auto& [file, states] : files) {
+        auto data = Resources::Load<AnimationControllerData>(std::string("anim/") + file);
+        ASSERT_TRUE(data) << file << ": " << Resources::LastError();
+        for (const char* s : states) EXPECT_GE(data->FindState(s), 0) << file << " lacks " << s;
+    }
+    EXPECT_FALSE(log->Contains("warning"));
+}
+
+TEST_F(ControllerContentTest, PopupOpensAndClosesOnRealTimeWhileGameTimeIsStopped) {
+    go = GameObject::Create("Popup");
+    go->node().SetLocalPosition({0, 100, 0});
+    auto* group = go->AddComponent<FakeGroup>();
+    auto* screen = go->AddComponent<Screen>();
+    auto* anim = go->AddComponent<AnimationController>(std::string("Popup"));
+    Time::SetTimeScale(0);  // the pause popup opens over a stopped game
+
+    for (const char* open : {"PopupSlideOpen", "PopupScaleOpen"}) {
+        anim->Play(open);
+        anim->ApplyNow();
+        EXPECT_LT(group->alpha, 0.01f) << open;
+        Frames(30);
+        EXPECT_EQ(screen->opened, 1) << open;
+        EXPECT_FLOAT_EQ(group->alpha, 1) << open;
+        EXPECT_NEAR(go->node().localPosition().y, 100, 1e-3) << open;
+        EXPECT_NEAR(go->node().localScale().x, 1, 1e-5) << open;
+        screen->opened = 0;
+    }
+    for (const char* close : {"PopupSlideClosed", "PopupScaleClosed"}) {
+        anim->Play(close);
+        Frames(30);
+        EXPECT_EQ(screen->closed, 1) << close;
+        EXPECT_FLOAT_EQ(group->alpha, 0) << close;
+        screen->closed = 0;
+        anim->Play("PopupSlideOpen", 1);
+        anim->ApplyNow();  // back in place for the next case
+    }
+    EXPECT_EQ(screen->opened, 0);  // playing at the end fires no end event
+}
+
+TEST_F(ControllerContentTest, HeroHopFollowsAnimSpeedAndSettlesInIdle) {
+    auto* anim = Figure("Hero");
+    const float hop = 0.3f;
+    anim->SetFloat("AnimSpeed", 1 / hop);
+    anim->Play("JumpTile");
+    Frames(9);  // 0.15 s: half the hop
+    EXPECT_TRUE(anim->IsInState("JumpTile"));
+    EXPECT_NEAR(anim->normalizedTime(), 0.5f, 1e-3);
+    EXPECT_NE(model->node().localRotation(), math::Identity());
+    Frames(9 + 7);  // the rest of the hop and the 0.1 s fade
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_FALSE(anim->IsInTransition());
+    EXPECT_NEAR(math::Angle(model->node().localRotation(), math::Identity()), 0, 1e-2);  // the lean fades out
+
+    anim->SetFloat("AnimSpeed", 1 / (2 * hop));
+    anim->Play("FinalTile");
+    Frames(36 + 10);
+    EXPECT_TRUE(anim->IsInState("Idle"));
+}
+
+TEST_F(ControllerContentTest, BossRoarsAndReturnsToIdle) {
+    auto* anim = Figure("Boss");
+    Frames(10);
+    anim->Play("Roar");
+    Frames(30);
+    EXPECT_TRUE(anim->IsInState("Roar"));
+    EXPECT_GT(model->node().localScale().y, 1.1f);
+    Frames(60);
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_NEAR(model->node().localScale().y, 1, 0.06f);
+}
+
+TEST_F(ControllerContentTest, TilePopsFromNothingToItsOwnScaleAndLetsGo) {
+    go = GameObject::Create("Tile");
+    go->node().SetLocalScale({2, 2, 2});
+    auto* anim = go->AddComponent<AnimationController>(std::string("Tile"));
+    Frames(2);
+    EXPECT_EQ(go->node().localScale(), Vec3(2));  // resting writes nothing
+    anim->Play("Pop");
+    anim->ApplyNow();
+    EXPECT_EQ(go->node().localScale(), Vec3(0));
+    Frames(30);
+    EXPECT_TRUE(anim->IsInState("Rest"));
+    EXPECT_NEAR(go->node().localScale().x, 2, 1e-4);
+    go->node().SetLocalScale({3, 3, 3});  // other effects may scale it now
+    Frames(2);
+    EXPECT_EQ(go->node().localScale(), Vec3(3));
+}
+
+TEST_F(ControllerContentTest, ButtonSelectTriggerAndPulse) {
+    go = GameObject::Create("Card");
+    auto* anim = go->AddComponent<AnimationController>(std::string("Button"));
+    anim->SetTrigger("select");
+    Time::SetTimeScale(0);  // a card's selection shows on real time
+    Frames(1);
+    EXPECT_TRUE(anim->IsInState("Select"));
+    Frames(6);
+    EXPECT_GT(go->node().localScale().x, 1.05f);
+    Frames(20);
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_NEAR(go->node().localScale().x, 1, 1e-4);
+
+    anim->SetBool("pulse", true);
+    Frames(30);
+    EXPECT_TRUE(anim->IsInState("Pulse"));
+    anim->SetBool("pulse", false);
+    Frames(10);
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_NEAR(go->node().localScale().x, 1, 1e-4);
+}
+
+TEST_F(ControllerContentTest, MalformedDataIsRejectedWithTheReason) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"({"states": []})", "at least one state"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "B"}]}]})", "unknown state \"B\""},
+        {R"({"states": [{"name": "A", "speedParameter": "S"}]})", "unknown parameter \"S\""},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "colour", "x": [[0, 1]]}]}]})", "unknown track property"},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "position"}]}]})", "without a channel"},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "position", "x": [[1, 0], [0, 1]]}]}]})", "out of time order"},
+        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "duplicate state"},
+        {R"({"states": [{"name": "A", "length": -1}]})", "negative length"},
+    };
+    for (const auto& [text, reason] : cases) {
+        try {
+            test::ControllerData(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+    go = GameObject::Create("X");
+    auto* anim = go->AddComponent<AnimationController>(std::string("NoSuchController"));
+    EXPECT_EQ(anim->controller(), nullptr);
+    EXPECT_TRUE(log->Contains("Animation controller could not be loaded: NoSuchController"));
+    anim->Play("Idle");  // harmless without data
+    Frames(2);
+}
+
+}  // namespace
+}  // namespace tl

@@ -3,6 +3,26 @@
 #include <array>
 #include <string_view>
 
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+
+namespace tl {
+
+bool CanvasController::HandleBackPressed() {
+    if (AnimationCount() > 0) return false;
+    for (const Ref<GameObject>& r : Self()->popups)
+        if (GameObject* go = r.get(); go && go->activeInHierarchy())
+            if (UI_ElementBase* e = go->GetComponent<UI_ElementBase>())
+                return e->phase() == UI_ElementBase::Phase::Open && e->OnBackPressed();
+    return false;
+}
+
+void CanvasController::Update() {
+    if (Input::BackPressed()) HandleBackPressed();
+}
+
+}  // namespace tl
+
 namespace tl::canvas_screens {
 
 namespace {

@@ -38,6 +38,13 @@ public:
     using Panels = canvas_screens::Panels;
     using Popups = canvas_screens::Popups;
     using Overlays = canvas_screens::Overlays;
+
+    // The open popup takes Escape / the back button when it has a close action; ignored while
+    // the interaction blocker is up.
+    static bool HandleBackPressed();
+
+protected:
+    void Update() override;
 };
 
 }  // namespace tl

@@ -30,6 +30,11 @@ void PausePopup::Resume() {
     RoutineHelper::DelayedCall(0.25f, [] {}, true);
 }
 
+bool PausePopup::OnBackPressed() {
+    Resume();
+    return true;
+}
+
 void PausePopup::GoHome() {
     Close();
     if (auto& action = GoHomeAction()) action();

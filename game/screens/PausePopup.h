@@ -13,6 +13,7 @@ public:
     // Buttons.
     void Resume();
     void GoHome();
+    bool OnBackPressed() override;
 
     // What GoHome does after closing; the game manager plugs its return to the home screen in.
     static void SetGoHomeAction(std::function<void()> action);

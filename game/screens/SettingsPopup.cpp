@@ -9,4 +9,9 @@ void SettingsPopup::CloseSettings() {
     RoutineHelper::DelayedCall(0.25f, [] {}, true);
 }
 
+bool SettingsPopup::OnBackPressed() {
+    CloseSettings();
+    return true;
+}
+
 }  // namespace tl

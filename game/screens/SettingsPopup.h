@@ -11,6 +11,7 @@ public:
 
     // Button.
     void CloseSettings();
+    bool OnBackPressed() override;
 };
 
 }  // namespace tl

@@ -47,6 +47,9 @@ public:
     virtual void OpenAnimationComplete();
     virtual void CloseAnimationComplete();
     virtual void CloseOtherElements() = 0;
+    // Escape or the phone's back button while this screen is on top: a screen with a close
+    // button closes through it and returns true; the others ignore it.
+    virtual bool OnBackPressed() { return false; }
 
     Phase phase() const { return phase_; }
 

@@ -2,7 +2,13 @@
 #include "ScreensFixture.h"
 #include "engine/core/Time.h"
 #include "game/framework/RoutineHelper.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "game/progression/PersistentData.h"
+#include "game/progression/PlayerData.h"
 #include "game/screens/PausePopup.h"
+#include "game/screens/SettingToggle.h"
+#include "game/screens/SettingsPopup.h"
 
 namespace tl::test {
 namespace {
@@ -11,6 +17,10 @@ class PauseSettingsTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        Prefs::Reset();
+        PersistentDataBase::ResetAllCachesForTests();
+        settingsGo = Screen<SettingsPopup>("Settings", false);
+        controller->popups[static_cast<size_t>(Popups::Settings)] = settingsGo;
         pauseGo = Screen<PausePopup>("Pause", false);
         controller->popups[static_cast<size_t>(Popups::Pause)] = pauseGo;
         Animate(pauseGo);
@@ -18,8 +28,21 @@ protected:
     }
     void TearDown() override {
         PausePopup::SetGoHomeAction(nullptr);
+        Prefs::Reset();
+        PersistentDataBase::ResetAllCachesForTests();
         ScreensTest::TearDown();
     }
+    // A toggle on the settings popup that records how it is drawn.
+    SettingToggle* Toggle(SettingToggle::Setting which, std::vector<bool>& shown) {
+        GameObject* go = GameObject::CreateChild(settingsGo->node(), "Toggle");
+        go->SetActive(false);
+        auto* t = go->AddComponent<SettingToggle>();
+        t->setting = which;
+        t->onShow = [&shown](bool on) { shown.push_back(on); };
+        go->SetActive(true);
+        return t;
+    }
+    GameObject* settingsGo = nullptr;
     GameObject* pauseGo = nullptr;
     PausePopup* pause = nullptr;
 };
@@ -55,6 +78,59 @@ TEST_F(PauseSettingsTest, GoingHomeClosesThenHandsOverWithTheClockRunningAgainOn
     CanvasController::Open(Popups::Pause);
     CanvasController::Open(Popups::Settings);
     EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+TEST_F(PauseSettingsTest, SettingTogglesSaveAtOnceAndShowTheSavedState) {
+    std::vector<bool> sound, music, vibrate;
+    SettingToggle* s = Toggle(SettingToggle::Setting::Sound, sound);
+    SettingToggle* m = Toggle(SettingToggle::Setting::Music, music);
+    Toggle(SettingToggle::Setting::Vibrate, vibrate);
+    CanvasController::Open(Popups::Settings);
+    EXPECT_EQ(sound.back(), true) << "a fresh install has everything on";
+    EXPECT_EQ(vibrate.back(), true);
+
+    s->Toggle();
+    EXPECT_EQ(sound.back(), false);
+    EXPECT_EQ(Prefs::Store().GetInt("PlayerData:soundEnabled", -1), 0);
+    EXPECT_EQ(music.back(), true);
+    m->Toggle();
+    m->Toggle();
+    EXPECT_EQ(Prefs::Store().GetInt("PlayerData:musicEnabled", -1), 1);
+
+    // Start-up switches sound off at every launch: an open popup shows it.
+    PlayerData::Settings::VibrateEnabled.value(false);
+    EXPECT_EQ(vibrate.back(), false);
+
+    PersistentDataBase::ResetAllCachesForTests();  // a relaunch reads the store again
+    CanvasController::ClosePopup(Popups::Settings);
+    CanvasController::Open(Popups::Settings);
+    EXPECT_FALSE(s->IsOn());
+    EXPECT_TRUE(m->IsOn());
+    EXPECT_EQ(sound.back(), false);
+}
+
+TEST_F(PauseSettingsTest, BackClosesTheOpenPopupWhenItHasACloseButton) {
+    CanvasController::Open(Popups::Pause);
+    Input::InjectKeyPress(Key::Escape);
+    Frames(3);
+    EXPECT_TRUE(pauseGo->activeSelf()) << "ignored while the opening animation blocks input";
+    Frames(35);
+    Input::InjectKeyPress(Key::Back);
+    Frames(3);
+    EXPECT_EQ(pause->phase(), UI_ElementBase::Phase::Closing);
+    Frames(35);
+    EXPECT_FALSE(pauseGo->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.f);
+
+    CanvasController::Open(Popups::Settings);
+    Input::InjectKeyPress(Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(settingsGo->activeSelf());
+
+    CanvasController::Open(Popups::GameOver);  // no close button: the player must choose
+    Input::InjectKeyPress(Key::Escape);
+    Frames(3);
+    EXPECT_TRUE(PopupGo(Popups::GameOver)->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "game/feedback/FeedbackContent.h"
+
+#include <memory>
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/feedback/FeedbackManager.h"
+
+namespace tl {
+
+using nlohmann::json;
+
+Curve CurveFromKeys(const json& keys) {
+    Curve c;
+    for (const json& k : keys) {
+        Keyframe f;
+        f.time = k.at(0).get<float>();
+        f.value = k.at(1).get<float>();
+        if (k.size() > 2) f.inTangent = k.at(2).get<float>();
+        if (k.size() > 3) f.outTangent = k.at(3).get<float>();
+        c.AddKey(f);
+    }
+    return c;
+}
+
+namespace {
+
+std::shared_ptr<Material> FlashMaterialFrom(const json& j, const std::string& name) {
+    auto m = std::make_shared<Material>("Flash", name);
+    const std::string blend = j.value("blend", "Additive");
+    m->blend = blend == "AlphaBlend" ? BlendMode::AlphaBlend : BlendMode::Additive;
+    m->SetFloat("_Rim", j.value("rim", 0.f));
+    m->SetColor("_Color", Color::White());
+    m->SetFloat("_Fade", 0.f);
+    return m;
+}
+
+Color ColorFrom(const json& j) {
+    Color c = Color::White();
+    if (j.is_string()) Color::FromHex(j.get<std::string>().c_str(), c);
+    return c;
+}
+
+}  // namespace
+
+bool ApplyFeedbackTuning(FeedbackManager& m) {
+    json j;
+    std::string error;
+    if (!Resources::ReadJson("feedback/FeedbackManager.json", j, &error)) {
+        Log::Error(error);
+        return false;
+    }
+    try {
+        const json& mats = j.at("flashMaterials");
+        m.additiveFlashMaterial = FlashMaterialFrom(mats.at("additive"), "AdditiveFlash");
+        m.alphaBlendedFlashMaterial = FlashMaterialFrom(mats.at("alphaBlended"), "AlphaBlendedFlash");
+        m.additiveRimFlashMaterial = FlashMaterialFrom(mats.at("additiveRim"), "AdditiveRimFlash");
+        m.alphaBlendedRimFlashMaterial = FlashMaterialFrom(mats.at("alphaBlendedRim"), "AlphaBlendedRimFlash");
+        m.defaultFlashCurve = CurveFromKeys(j.at("defaultFlashCurve"));
+        const json& s = j.at("scaleCurves");
+        m.scaleIn = CurveFromKeys(s.at("scaleIn"));
+        m.scaleInBounce = CurveFromKeys(s.at("scaleInBounce"));
+        m.scaleInWobbly = CurveFromKeys(s.at("scaleInWobbly"));
+        m.bounce = CurveFromKeys(s.at("bounce"));
+        m.bounceHard = CurveFromKeys(s.at("bounceHard"));
+        m.bounceSoft = CurveFromKeys(s.at("bounceSoft"));
+        m.bounceWobbly = CurveFromKeys(s.at("bounceWobbly"));
+        m.scaleOut = CurveFromKeys(s.at("scaleOut"));
+        m.slowmotionEaseIn = CurveFromKeys(j.at("slowmotionEaseIn"));
+        m.slowmotionEaseOut = CurveFromKeys(j.at("slowmotionEaseOut"));
+        m.customFlashSetups.clear();
+        for (const json& p : j.value("customFlashSetups", json::array())) {
+            CustomFlash f;
+            f.name = p.at("name").get<std::string>();
+            f.flashAnimation = CurveFromKeys(p.at("flashAnimation"));
+            const std::string mat = p.value("flashMaterial", "additive");
+            f.flashMaterial = mat == "alphaBlended"      ? m.alphaBlendedFlashMaterial
+                              : mat == "additiveRim"     ? m.additiveRimFlashMaterial
+                              : mat == "alphaBlendedRim" ? m.alphaBlendedRimFlashMaterial
+                                                         : m.additiveFlashMaterial;
+            f.flashColor = ColorFrom(p.value("flashColor", json("#FFFFFFFF")));
+            f.duration = p.value("duration", 0.3f);
+            f.applyToChildren = p.value("applyToChildren", false);
+            m.customFlashSetups.push_back(std::move(f));
+        }
+    } catch (const std::exception& e) {
+        Log::Error(Resources::ContentDir() + "/feedback/FeedbackManager.json: " + e.what());
+        return false;
+    }
+    return true;
+}
+
+void RegisterFeedbackTemplates() {
+    Resources::RegisterTemplate(FeedbackManager::kTemplateName, [](Scene& scene) {
+        GameObject* go = GameObject::Create(FeedbackManager::kTemplateName, &scene);
+        ApplyFeedbackTuning(*go->AddComponent<FeedbackManager>());
+        return go;
+    });
+}
+
+}  // namespace tl

@@ -1,0 +1,21 @@
+#pragma once
+// The feedback folder's templates, built from content/feedback/*.json:
+//   "FeedbackManager"           flash materials, flash and scale curves, presets
+//   "EffectManager"             the pooled effect definitions
+//   "Singletons/SoundManager"   the sound and music lists
+// Call RegisterFeedbackTemplates once at start-up (after the content folder is set).
+#include <nlohmann/json.hpp>
+#include "engine/core/Curve.h"
+
+namespace tl {
+
+class FeedbackManager;
+
+void RegisterFeedbackTemplates();
+
+// A curve from [[time, value, inTangent, outTangent], ...]; the tangents may be left out.
+Curve CurveFromKeys(const nlohmann::json& keys);
+// Fills the manager's tuning from content/feedback/FeedbackManager.json; false when it can't.
+bool ApplyFeedbackTuning(FeedbackManager& manager);
+
+}  // namespace tl

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include "engine/core/Random.h"
+#include "engine/render/MeshBuilder.h"
+#include "game/board/DiceThrowerPrecalc.h"
+#include "game/board/DieFace.h"
+#include "engine/services/Haptics.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace tl {
+namespace {
+
+using test::BoardTest;
+
+TEST(DieFaceTest, FaceTableMatchesThePipsOfTheDieMesh) {
+    const Vec3 dirs[6] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}};
+    for (int f = 0; f < 6; ++f) {
+        EXPECT_EQ(DieFace::IdxToFaceDir(f), dirs[f]) << f;
+        EXPECT_EQ(meshes::DieSideValue(dirs[f]), f + 1) << f;
+        // Opposite faces add up to 7.
+        EXPECT_EQ(meshes::DieSideValue(-dirs[f]) + f + 1, 7) << f;
+    }
+    EXPECT_EQ(DieFace::IdxToFaceDir(-1), dirs[0]);
+    EXPECT_EQ(DieFace::IdxToFaceDir(6), dirs[0]);
+    // Lying on a side: rotations that bring each face up; 45 degrees is an edge.
+    struct Case {
+        Quat rotation;
+        int up;
+    };
+    const Case cases[] = {
+        {math::Identity(), 0},
+        {math::AngleAxis(90, math::Forward()), 1},   // +X turned up
+        {math::AngleAxis(90, math::Right()), 2},     // -Z turned up
+        {math::AngleAxis(-90, math::Right()), 3},
+        {math::AngleAxis(-90, math::Forward()), 4},
+        {math::AngleAxis(180, math::Right()), 5},
+        {math::AngleAxis(45, math::Right()), -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DieFace::GetUpFace(c.rotation), c.up) << c.up;
+}
+
+class DiceTest : public BoardTest {
+protected:
+    DiceThrowerPrecalc* dice() { return MainBoard::DiceThrower(); }
+    // Throws and waits for the replay; returns the reported values.
+    std::pair<int, int> Throw(std::vector<int> wanted) {
+        std::pair<int, int> got{0, 0};
+        bool done = false;
+        dice()->RecordAndReplay([&](int a, int b) {
+            got = {a, b};
+            done = true;
+        }, std::move(wanted));
+        EXPECT_TRUE(FramesUntil([&] { return done; }, 400));
+        return got;
+    }
+    int VisibleUpValue(int i) {
+        const Quat r = dice()->diceSource[static_cast<size_t>(i)]->node().rotation();
+        return DieFace::GetUpFace(r) + 1;
+    }
+};
+
+TEST_F(DiceTest, WantedFacesEndOnTopWhateverTheSimulationDid) {
+    ASSERT_NE(dice(), nullptr);
+    ASSERT_TRUE(dice()->IsInitialised());
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        Random::InitState(seed);
+        const int a = static_cast<int>(seed % 6) + 1, b = 6 - static_cast<int>(seed % 6);
+        EXPECT_EQ(Throw({a, b}), std::make_pair(a, b)) << seed;
+        EXPECT_EQ(VisibleUpValue(0), a);
+        EXPECT_EQ(VisibleUpValue(1), b);
+        EXPECT_FALSE(dice()->isReplaying);
+    }
+    EXPECT_TRUE(log->Contains("Roll complete, tweak results", LogLevel::Error));
+}
+
+TEST_F(DiceTest, AFreeThrowShowsWhatTheSimulationProduced) {
+    const auto [a, b] = Throw({});
+    for (int i = 0; i < 2; ++i) {
+        const DiceRollRecording& rec = dice()->recordings[static_cast<size_t>(i)];
+        EXPECT_EQ(rec.rotOffset, math::Identity());
+        EXPECT_EQ(DieFace::GetUpFace(rec.rotations.back()), rec.upFace);
+    }
+    EXPECT_EQ(a, VisibleUpValue(0));
+    EXPECT_EQ(b, VisibleUpValue(1));
+    // One recorded frame per physics step.
+    EXPECT_EQ(dice()->recordings[0].positions.size(), dice()->recordings[1].positions.size());
+}
+
+TEST_F(DiceTest, ReMappingTurnsTheWantedFaceOntoTheOneThatLandedOnTop) {
+    // Simulated face index 2 (back) up, wish 5 (index 4, left).
+    const Quat offset = math::FromToRotation(DieFace::IdxToFaceDir(4), DieFace::IdxToFaceDir(2));
+    EXPECT_LT(glm::length(math::Rotate(offset, {-1, 0, 0}) - Vec3(0, 0, -1)), 1e-5f);
+    const Quat landed = math::AngleAxis(90, math::Right());  // back faces up
+    ASSERT_EQ(DieFace::GetUpFace(landed), 2);
+    const Quat shown = landed * offset;
+    EXPECT_GT(glm::dot(math::Rotate(shown, {-1, 0, 0}), math::Up()), 0.999f);
+    EXPECT_EQ(DieFace::GetUpFace(shown), 4);
+}
+
+TEST_F(DiceTest, ARepeatedThrowKeepsTheWish) {
+    // A tight frame budget makes throws fail; the repeat must still show the wished faces.
+    dice()->maxFrames = 12;
+    bool repeated = false;
+    for (uint64_t seed = 1; seed <= 30 && !repeated; ++seed) {
+        Random::InitState(seed);
+        const auto got = Throw({2, 6});
+        EXPECT_EQ(got, std::make_pair(2, 6)) << seed;
+        repeated = dice()->lastThrowAttempts() > 1;
+    }
+    EXPECT_TRUE(repeated);
+    EXPECT_TRUE(log->Contains("Roll failed, try again"));
+}
+
+TEST_F(DiceTest, ThrowsFeelTheirWayOut) {
+    Haptics::Clear();
+    Throw({1, 1});
+    Frames(30);  // the last tick comes 0.45 s after the request
+    EXPECT_EQ(Haptics::Count(HapticPreset::MediumImpact), 1);
+    EXPECT_EQ(Haptics::Count(HapticPreset::Selection), 4);
+}
+
+}  // namespace
+}  // namespace tl

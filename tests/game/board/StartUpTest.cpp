@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include "engine/core/Time.h"
+#include "game/board/GameManager.h"
+#include "game/progression/PlayerData.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace tl {
+namespace {
+
+using test::BoardTest;
+using Panel = BoardScreens::Panel;
+
+TEST_F(BoardTest, ABoardStartsARunFromScratch) {
+    EXPECT_EQ(run.perksReset, 1);
+    EXPECT_EQ(run.coins, 0);
+    EXPECT_EQ(board->playerCurrentTile, 0);
+    EXPECT_EQ(board->loopCount, 0);
+    EXPECT_EQ(HeroPosition(), board->TilePosition(0));
+    EXPECT_NE(board->mustHitArmoryIdx, -1);  // the content has armories and the hero few weapons
+    EXPECT_NE(MainBoard::DiceThrower(), nullptr);
+}
+
+TEST_F(BoardTest, StartUpSwitchesSoundOffAndOpensHome) {
+    BoardLinks::Get().setSoundEnabled = nullptr;  // the saved settings themselves
+    BoardLinks::Get().setMusicEnabled = nullptr;
+    PlayerData::Settings::SoundEnabled.value(true);
+    PlayerData::Settings::MusicEnabled.value(true);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(GameManager::IsInit);
+    EXPECT_EQ(Time::targetFrameRate(), 60);
+    EXPECT_FALSE(PlayerData::Settings::SoundEnabled.value());
+    EXPECT_FALSE(PlayerData::Settings::MusicEnabled.value());
+    EXPECT_TRUE(screens->IsPanelActive(Panel::Home));
+    EXPECT_EQ(screens->calls.back(), "OpenOverlay:BottomBar");
+    EXPECT_NE(gm->uiCam(), nullptr);
+    EXPECT_NE(gm->uiCam(), gm->cam());
+}
+
+TEST_F(BoardTest, GoingHomeReloadsTheBoardAndOpensMainBeforeTheRoll) {
+    SceneManager::RegisterScene(kBoardSceneName, BuildBoardScene);
+    GameManager* gm = GameManager::Instance();
+    screens->active[Panel::Main] = false;
+    run.coins = 300;
+    gm->GoHome();
+    Frames(2);
+    MainBoard* fresh = MainBoard::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, board);
+    EXPECT_EQ(run.coins, 0);
+    ASSERT_GE(screens->calls.size(), 2u);
+    EXPECT_EQ(screens->calls[screens->calls.size() - 2], "OpenPanel:Main");
+    EXPECT_EQ(screens->calls.back(), "ReadyToRoll");
+    // A later scene change does not roll again: the handler unsubscribed itself.
+    SceneManager::LoadScene(kBoardSceneName);
+    Frames(2);
+    EXPECT_EQ(screens->readyToRoll, 1);
+}
+
+}  // namespace
+}  // namespace tl

@@ -5,7 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/audio/ClipLibrary.h"
 #include "game/feedback/FeedbackManager.h"
+#include "game/feedback/SoundManager.h"
 
 namespace tl {
 
@@ -42,7 +44,43 @@ Color ColorFrom(const json& j) {
     return c;
 }
 
+const ClipLibrary& BuiltInClips() {
+    static const ClipLibrary library = ClipLibrary::Defaults();
+    return library;
+}
+
+AudioData AudioDataFrom(const json& j) {
+    AudioData d;
+    d.clip = BuiltInClips().Find(j.value("clip", ""));
+    d.clipName = j.value("clipName", "");
+    if (d.clipName.empty() && d.clip) d.clipName = d.clip->Name();
+    d.volume = j.value("volume", 1.f);
+    d.spatialBlend = j.value("spatialBlend", 0.f);
+    if (j.contains("pitchLimits")) d.pitchLimits = Vec2(j["pitchLimits"].at(0).get<float>(), j["pitchLimits"].at(1).get<float>());
+    return d;
+}
+
 }  // namespace
+
+bool ApplySoundLists(SoundManager& m) {
+    json j;
+    std::string error;
+    if (!Resources::ReadJson("feedback/SoundManager.json", j, &error)) {
+        Log::Error(error);
+        return false;
+    }
+    try {
+        m.audioSourceTemplate = j.value("audioSourceTemplate", "");
+        m.clipData.clear();
+        m.musicData.clear();
+        for (const json& e : j.value("sounds", json::array())) m.clipData.push_back(AudioDataFrom(e));
+        for (const json& e : j.value("music", json::array())) m.musicData.push_back(AudioDataFrom(e));
+    } catch (const std::exception& e) {
+        Log::Error(Resources::ContentDir() + "/feedback/SoundManager.json: " + e.what());
+        return false;
+    }
+    return true;
+}
 
 bool ApplyFeedbackTuning(FeedbackManager& m) {
     json j;
@@ -95,6 +133,11 @@ void RegisterFeedbackTemplates() {
     Resources::RegisterTemplate(FeedbackManager::kTemplateName, [](Scene& scene) {
         GameObject* go = GameObject::Create(FeedbackManager::kTemplateName, &scene);
         ApplyFeedbackTuning(*go->AddComponent<FeedbackManager>());
+        return go;
+    });
+    Resources::RegisterTemplate(kSoundManagerTemplate, [](Scene& scene) {
+        GameObject* go = GameObject::Create("SoundManager", &scene);
+        ApplySoundLists(*go->AddComponent<SoundManager>());
         return go;
     });
 }

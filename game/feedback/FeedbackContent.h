@@ -10,6 +10,9 @@
 namespace tl {
 
 class FeedbackManager;
+class SoundManager;
+
+inline constexpr const char* kSoundManagerTemplate = "Singletons/SoundManager";
 
 void RegisterFeedbackTemplates();
 
@@ -17,5 +20,7 @@ void RegisterFeedbackTemplates();
 Curve CurveFromKeys(const nlohmann::json& keys);
 // Fills the manager's tuning from content/feedback/FeedbackManager.json; false when it can't.
 bool ApplyFeedbackTuning(FeedbackManager& manager);
+// Fills the sound and music lists from content/feedback/SoundManager.json.
+bool ApplySoundLists(SoundManager& manager);
 
 }  // namespace tl

@@ -7,7 +7,7 @@ namespace tl {
 namespace {
 
 const InputState* State() {
-    InputModule* m = Input::Module();
+    InputModule* m = Input::Find();
     return m ? &m->state() : nullptr;
 }
 
@@ -21,6 +21,11 @@ const std::vector<Touch>& NoTouches() {
 }
 
 }  // namespace
+
+InputModule* Input::Find() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetModule<InputModule>() : nullptr;
+}
 
 InputModule* Input::Module() {
     Engine* engine = Engine::Current();
@@ -54,7 +59,7 @@ Vec2 Input::screenSize() {
 }
 
 void Input::SetSimulateMouseWithTouches(bool on) {
-    if (InputModule* m = Module()) m->state().simulateMouseWithTouches = on;
+    if (InputModule* m = Find()) m->state().simulateMouseWithTouches = on;
 }
 
 using T = InputEvent::Type;

@@ -18,8 +18,11 @@ class InputModule;
 
 class Input {
 public:
-    // The current engine's input module, created when missing; null without an engine.
+    // The current engine's input module, created when missing; null without an engine. Only
+    // injection creates it on demand (queries without one read as no input): the engine must
+    // not gain a module while it runs its modules, so the app adds InputModule at start-up.
     static InputModule* Module();
+    static InputModule* Find();  // the module if there is one
 
     static Vec2 mousePosition();
     static Vec2 mouseDelta();        // movement since the previous frame

@@ -1,0 +1,221 @@
+#include "engine/ui/SpriteFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+#include "engine/render/Texture.h"
+
+namespace tl {
+
+namespace {
+
+// A colour per point of the unit square [-1, 1]^2 (y up); alpha 0 outside the shape.
+using Shader = std::function<Color(Vec2)>;
+
+// Renders with 4x4 supersampling; colours are averaged by coverage.
+std::shared_ptr<Texture> Rasterize(int w, int h, const Shader& shade, Vec2 scale = {1, 1}) {
+    auto tex = std::make_shared<Texture>(w, h, TextureFormat::RGBA8);
+    constexpr int kSub = 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < kSub; ++sy)
+                for (int sx = 0; sx < kSub; ++sx) {
+                    const Vec2 p((float(x) + (float(sx) + 0.5f) / kSub) / float(w) * 2.f - 1.f,
+                                 (float(y) + (float(sy) + 0.5f) / kSub) / float(h) * 2.f - 1.f);
+                    const Color c = shade(p * scale);
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            const Color out = a > 0 ? Color(r / a, g / a, b / a, a / (kSub * kSub)) : Color(1, 1, 1, 0);
+            tex->SetPixel(x, y, out);
+        }
+    tex->MarkDirty();
+    return tex;
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-9f), 0.f, 1.f);
+    return glm::length(p - (a + ab * t));
+}
+
+bool InPolygon(Vec2 p, const std::vector<Vec2>& poly) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec2 a = poly[i], b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+std::vector<Vec2> StarPolygon(int points, float outer, float inner) {
+    std::vector<Vec2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        const float ang = math::kPi / 2 + float(i) * math::kPi / float(points);
+        const float rad = i % 2 ? inner : outer;
+        v.emplace_back(std::cos(ang) * rad, std::sin(ang) * rad - 0.05f);
+    }
+    return v;
+}
+
+bool InRoundedBox(Vec2 p, Vec2 half, float radius) {
+    const Vec2 q = glm::abs(p) - (half - Vec2(radius));
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) <= radius;
+}
+
+bool IconInside(IconShape shape, Vec2 p) {
+    const float r = glm::length(p);
+    switch (shape) {
+    case IconShape::Circle: return r <= 0.92f;
+    case IconShape::Ring: return r <= 0.92f && r >= 0.68f;
+    case IconShape::Star: {
+        static const auto star = StarPolygon(5, 0.98f, 0.42f);
+        return InPolygon(p, star);
+    }
+    case IconShape::Heart: {
+        const float x = p.x * 1.25f, y = p.y * 1.25f + 0.15f;
+        const float k = x * x + y * y - 1;
+        return k * k * k - x * x * y * y * y <= 0;
+    }
+    case IconShape::Coin: return r <= 0.92f && !(r >= 0.66f && r <= 0.74f);
+    case IconShape::Gem: {
+        static const std::vector<Vec2> gem = {{-0.55f, 0.6f}, {0.55f, 0.6f}, {0.92f, 0.15f}, {0, -0.85f}, {-0.92f, 0.15f}};
+        return InPolygon(p, gem);
+    }
+    case IconShape::Check:
+        return SegmentDistance(p, {-0.62f, 0.02f}, {-0.18f, -0.45f}) <= 0.15f ||
+               SegmentDistance(p, {-0.18f, -0.45f}, {0.68f, 0.55f}) <= 0.15f;
+    case IconShape::Cross:
+        return SegmentDistance(p, {-0.6f, -0.6f}, {0.6f, 0.6f}) <= 0.16f || SegmentDistance(p, {-0.6f, 0.6f}, {0.6f, -0.6f}) <= 0.16f;
+    case IconShape::Plus: return (std::abs(p.x) <= 0.16f && std::abs(p.y) <= 0.75f) || (std::abs(p.y) <= 0.16f && std::abs(p.x) <= 0.75f);
+    case IconShape::Minus: return std::abs(p.y) <= 0.16f && std::abs(p.x) <= 0.75f;
+    case IconShape::Play: return InPolygon(p, {{-0.5f, -0.75f}, {0.75f, 0}, {-0.5f, 0.75f}});
+    case IconShape::Pause: return std::abs(p.y) <= 0.72f && std::abs(p.x) >= 0.14f && std::abs(p.x) <= 0.5f;
+    case IconShape::Lock: {
+        const bool body = InRoundedBox(p - Vec2(0, -0.35f), {0.68f, 0.5f}, 0.12f);
+        const bool hole = glm::length(p - Vec2(0, -0.3f)) <= 0.13f;
+        const float sr = glm::length(p - Vec2(0, 0.2f));
+        const bool shackle = p.y >= 0.1f && sr >= 0.3f && sr <= 0.46f;
+        return (body && !hole) || shackle;
+    }
+    case IconShape::ArrowRight:
+    case IconShape::ArrowLeft: {
+        const Vec2 q = shape == IconShape::ArrowLeft ? Vec2(-p.x, p.y) : p;
+        return InPolygon(q, {{-0.75f, -0.2f}, {0.1f, -0.2f}, {0.1f, -0.6f}, {0.8f, 0}, {0.1f, 0.6f}, {0.1f, 0.2f}, {-0.75f, 0.2f}});
+    }
+    case IconShape::Gear: {
+        const float ang = std::atan2(p.y, p.x);
+        const float outer = std::cos(8 * ang) > 0 ? 0.95f : 0.72f;
+        return r <= outer && r >= 0.3f;
+    }
+    case IconShape::Bolt:
+        return InPolygon(p, {{0.25f, 0.95f}, {-0.55f, -0.08f}, {-0.05f, -0.08f}, {-0.25f, -0.95f}, {0.55f, 0.12f}, {0.05f, 0.12f}});
+    case IconShape::Die: {
+        if (!InRoundedBox(p, {0.88f, 0.88f}, 0.25f)) return false;
+        const Vec2 pips[5] = {{0, 0}, {-0.45f, -0.45f}, {0.45f, 0.45f}, {-0.45f, 0.45f}, {0.45f, -0.45f}};
+        for (Vec2 c : pips)
+            if (glm::length(p - c) <= 0.16f) return false;
+        return true;
+    }
+    case IconShape::Shield: {
+        if (p.y > 0.8f || std::abs(p.x) > 0.78f) return false;
+        if (p.y >= 0.0f) return true;
+        const float half = 0.78f * std::sqrt(std::max(0.f, 1.f - (p.y * p.y) / (0.95f * 0.95f)));
+        return std::abs(p.x) <= half;
+    }
+    case IconShape::Count: break;
+    }
+    return false;
+}
+
+std::map<std::string, SpritePtr>& Cache() {
+    static std::map<std::string, SpritePtr> cache;
+    return cache;
+}
+
+std::string Key(const char* kind, std::initializer_list<float> values) {
+    std::string k = kind;
+    for (float v : values) k += ":" + std::to_string(v);
+    return k;
+}
+
+SpritePtr Cached(const std::string& key, const std::function<SpritePtr()>& make) {
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    SpritePtr s = make();
+    s->name = key;
+    cache[key] = s;
+    return s;
+}
+
+}  // namespace
+
+SpritePtr SpriteFactory::RoundedRect(int radius, const Color& fill, int borderWidth, const Color& borderColor) {
+    radius = std::max(radius, 1);
+    borderWidth = std::clamp(borderWidth, 0, radius);
+    return Cached(Key("rounded", {float(radius), fill.r, fill.g, fill.b, fill.a, float(borderWidth), borderColor.r,
+                                  borderColor.g, borderColor.b, borderColor.a}),
+                  [&] {
+        const int size = radius * 2 + 4;  // a 4-pixel middle that stretches
+        const float half = float(size) * 0.5f;
+        auto tex = Rasterize(size, size, [&](Vec2 p) {
+            const Vec2 px = p * half;  // pixels from the centre
+            if (!InRoundedBox(px, Vec2(half), float(radius))) return Color::Clear();
+            if (borderWidth > 0 && !InRoundedBox(px, Vec2(half - float(borderWidth)), float(std::max(radius - borderWidth, 1))))
+                return borderColor;
+            return fill;
+        });
+        auto s = Sprite::FromTexture(tex);
+        const float b = float(radius + 1);
+        s->border = {b, b, b, b};
+        return s;
+    });
+}
+
+SpritePtr SpriteFactory::Circle(int diameter, const Color& fill, int ringWidth, const Color& ringColor) {
+    diameter = std::max(diameter, 2);
+    return Cached(Key("circle", {float(diameter), fill.r, fill.g, fill.b, fill.a, float(ringWidth), ringColor.r, ringColor.g,
+                                 ringColor.b, ringColor.a}),
+                  [&] {
+        const float inner = 1.f - 2.f * float(ringWidth) / float(diameter);
+        return Sprite::FromTexture(Rasterize(diameter, diameter, [&](Vec2 p) {
+            const float r = glm::length(p);
+            if (r > 1.f) return Color::Clear();
+            return ringWidth > 0 && r > inner ? ringColor : fill;
+        }));
+    });
+}
+
+SpritePtr SpriteFactory::VerticalGradient(const Color& bottom, const Color& top, int height) {
+    height = std::max(height, 2);
+    return Cached(Key("gradient", {bottom.r, bottom.g, bottom.b, bottom.a, top.r, top.g, top.b, top.a, float(height)}), [&] {
+        auto tex = std::make_shared<Texture>(1, height, TextureFormat::RGBA8);
+        for (int y = 0; y < height; ++y) tex->SetPixel(0, y, math::Lerp(bottom, top, float(y) / float(height - 1)));
+        tex->MarkDirty();
+        return Sprite::FromTexture(tex);
+    });
+}
+
+SpritePtr SpriteFactory::Icon(IconShape shape, int size, const Color& color) {
+    size = std::max(size, 4);
+    return Cached(Key("icon", {float(shape), float(size), color.r, color.g, color.b, color.a}), [&] {
+        return Sprite::FromTexture(Rasterize(size, size, [&](Vec2 p) { return IconInside(shape, p) ? color : Color::Clear(); }));
+    });
+}
+
+std::shared_ptr<SpriteSheet> SpriteFactory::IconSheet(int size) {
+    auto sheet = std::make_shared<SpriteSheet>();
+    for (int i = 0; i < int(IconShape::Count); ++i) sheet->sprites.push_back(Icon(IconShape(i), size));
+    return sheet;
+}
+
+void SpriteFactory::ClearCache() { Cache().clear(); }
+
+}  // namespace tl

@@ -1,0 +1,255 @@
+#include "engine/ui/UiModule.h"
+
+#include <cmath>
+#include <tuple>
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiLayout.h"
+
+namespace tl {
+
+UiModule::UiModule() { Input::Module(); }  // added here, not mid-frame
+UiModule::~UiModule() = default;
+
+UiModule* UiModule::Find() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetModule<UiModule>() : nullptr;
+}
+
+UiModule* UiModule::Current() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    if (auto* m = engine->GetModule<UiModule>()) return m;
+    return engine->AddModule<UiModule>();
+}
+
+// One pass over a canvas tree, in hierarchy order (the draw order).
+struct UiModule::Walk {
+    UiModule& module;
+    std::vector<DrawList::Entry>* quads;
+    std::vector<HitTarget>* hits;
+    int sequence = 0;
+    std::vector<UiQuad> local;
+
+    struct State {
+        UiFrame frame;
+        float alpha = 1;
+        bool blocks = true;
+        int layer = 0, order = 0;
+        const Canvas* root = nullptr;
+        const Canvas* nearest = nullptr;
+    };
+
+    Vec3 ToOut(const State& s, Vec2 canvasPoint) const {
+        return s.root->IsWorldSpace() ? s.root->CanvasToWorld(canvasPoint) : Vec3(canvasPoint * s.root->scaleFactor(), 0);
+    }
+
+    void Visit(const GameObject& go, State s, bool isRoot) {
+        if (go.IsDestroyRequested() || (!isRoot && !go.activeSelf())) return;
+        if (!isRoot) {
+            s.frame = ChildFrame(s.frame, go);
+            if (const Canvas* c = go.GetComponent<Canvas>()) {
+                if (!c->enabled()) return;  // a disabled canvas hides its subtree
+                s.nearest = c;
+                if (c->overrideSorting) {
+                    s.layer = c->layerIndex();
+                    s.order = c->sortingOrder;
+                }
+            }
+        }
+        for (const CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (g->ignoreParentGroups) {
+                s.alpha = g->alpha;
+                s.blocks = g->blocksRaycasts;
+            } else {
+                s.alpha *= g->alpha;
+                s.blocks = s.blocks && g->blocksRaycasts;
+            }
+        }
+        const Button* button = go.GetComponent<Button>();
+        for (Graphic* g : go.GetComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            const int seq = sequence++;
+            if (hits && g->raycastTarget && s.blocks) AddHit(s, go, seq);
+            if (quads && s.alpha > 0) Draw(s, *g, button && button->isActiveAndEnabled() && button->TargetGraphic() == g ? button : nullptr);
+        }
+        for (const SceneNode* child : go.node().children()) Visit(*child->gameObject(), s, false);
+    }
+
+    void AddHit(const State& s, const GameObject& go, int seq) {
+        HitTarget h{};
+        auto corners = s.frame.rect.Corners();
+        for (size_t i = 0; i < 4; ++i) {
+            const Vec2 p = Apply(s.frame.toCanvas, corners[i]);
+            const Vec3 sp = s.root->CanvasToScreen(p);
+            if (s.root->IsWorldSpace() && sp.z <= 0) return;  // behind the camera
+            h.screenCorners[i] = Vec2(sp);
+        }
+        h.layer = s.layer;
+        h.order = s.order;
+        h.sequence = seq;
+        h.object = const_cast<GameObject*>(&go);
+        hits->push_back(h);
+    }
+
+    void Draw(const State& s, Graphic& g, const Button* button) {
+        const Affine2& m = s.frame.toCanvas;
+        UiBuildContext ctx;
+        ctx.atlas = &module.atlas_;
+        ctx.pageTexture = [this](int page) { return module.PageTexture(page); };
+        const auto* label = dynamic_cast<const TextLabel*>(&g);
+        ctx.spriteSheet = label && label->spriteSheet ? label->spriteSheet.get()
+                        : s.nearest && s.nearest->spriteSheet ? s.nearest->spriteSheet.get()
+                        : SpriteSheet::Global().get();
+        const float det = std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]);
+        ctx.pixelScale = std::sqrt(det) * s.root->scaleFactor();
+        local.clear();
+        g.BuildQuads(s.frame.rect, ctx, local);
+        const Color tint = button ? button->CurrentTint() : Color::White();
+        const bool world = s.root->IsWorldSpace();
+        for (const UiQuad& q : local) {
+            DrawList::Entry e{};
+            for (size_t i = 0; i < 4; ++i) e.quad.corners[i] = ToOut(s, Apply(m, q.corners[i]));
+            e.quad.uvMin = q.uvMin;
+            e.quad.uvMax = q.uvMax;
+            e.quad.texture = q.texture;
+            e.quad.color = Color(q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a * s.alpha);
+            e.quad.space = world ? DrawSpace::World : DrawSpace::Screen;
+            e.quad.camera = world ? s.root->camera() : nullptr;
+            e.layer = s.layer;
+            e.order = s.order;
+            quads->push_back(std::move(e));
+        }
+    }
+};
+
+void UiModule::Collect(std::vector<DrawList::Entry>* quads, std::vector<HitTarget>* hits) {
+    Walk w{*this, quads, hits, 0, {}};
+    // A snapshot: a graphic's build must not change the canvas list under us.
+    const std::vector<Canvas*> canvases = Canvas::All();
+    for (Canvas* c : canvases) {
+        if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        const SceneNode* parent = c->node().parent();
+        if (parent && Canvas::Of(parent->gameObject())) continue;  // nested: drawn with its root
+        Walk::State s;
+        s.frame.rect = c->rootRect();
+        s.layer = c->layerIndex();
+        s.order = c->sortingOrder;
+        s.root = s.nearest = c;
+        w.Visit(*c->gameObject(), s, true);
+    }
+}
+
+void UiModule::Fill(DrawList& out) {
+    scratch_.clear();
+    Collect(&scratch_, nullptr);
+    SyncAtlas();
+    for (const auto& e : scratch_) out.Add(e.quad, e.layer, e.order);
+    lastQuadCount_ = int(scratch_.size());
+}
+
+void UiModule::LateUpdate() {
+    Engine* engine = Engine::Current();
+    if (Renderer* r = engine ? engine->GetModule<Renderer>() : nullptr) Fill(r->drawList());
+}
+
+std::shared_ptr<Texture> UiModule::PageTexture(int page) {
+    if (page < 0) return nullptr;
+    if (size_t(page) >= pageTextures_.size()) pageTextures_.resize(size_t(page) + 1);
+    auto& tex = pageTextures_[size_t(page)];
+    if (!tex) {
+        const auto& pages = atlas_.pages();
+        const int w = size_t(page) < pages.size() ? pages[size_t(page)].width : GlyphAtlas::kDefaultPageSize;
+        const int h = size_t(page) < pages.size() ? pages[size_t(page)].height : GlyphAtlas::kDefaultPageSize;
+        tex = std::make_shared<Texture>(w, h, TextureFormat::R8);
+    }
+    return tex;
+}
+
+// Atlas rows run top to bottom with v = 0 at the top; texture row 0 is v = 0 too, so the
+// coverage bytes copy across unchanged.
+void UiModule::SyncAtlas() {
+    const auto& pages = atlas_.pages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i].dirty && i < pageTextures_.size() && pageTextures_[i]) continue;
+        auto tex = PageTexture(int(i));
+        if (tex->width() != pages[i].width || tex->height() != pages[i].height) tex->Resize(pages[i].width, pages[i].height);
+        tex->pixels() = pages[i].pixels;
+        tex->MarkDirty();
+    }
+    atlas_.ClearDirty();
+}
+
+const UiModule::HitTarget* UiModule::TopHit(const std::vector<HitTarget>& hits, Vec2 p) const {
+    const HitTarget* best = nullptr;
+    for (const HitTarget& h : hits) {
+        if (!QuadContains(h.screenCorners, p)) continue;
+        if (!best || std::tie(h.layer, h.order, h.sequence) > std::tie(best->layer, best->order, best->sequence)) best = &h;
+    }
+    return best;
+}
+
+Button* UiModule::ButtonOf(GameObject* go) {
+    for (SceneNode* n = go ? &go->node() : nullptr; n; n = n->parent())
+        for (Button* b : n->gameObject()->GetComponents<Button>())
+            if (b->isActiveAndEnabled()) return b;
+    return nullptr;
+}
+
+GameObject* UiModule::Raycast(Vec2 p) {
+    std::vector<HitTarget> hits;
+    Collect(nullptr, &hits);
+    const HitTarget* h = TopHit(hits, p);
+    return h ? h->object : nullptr;
+}
+
+Button* UiModule::ButtonAt(Vec2 p) { return ButtonOf(Raycast(p)); }
+
+void UiModule::BeginFrame() {
+    InputModule* input = Input::Find();
+    if (!input) return;
+    input->Sample();
+    hits_.clear();
+    Collect(nullptr, &hits_);
+    const InputState& s = input->state();
+    const Vec2 pos = s.mousePosition();
+    if (s.GetMouseButtonDown(0)) {
+        const HitTarget* h = TopHit(hits_, pos);
+        Button* b = ButtonOf(h ? h->object : nullptr);
+        pressed_.Reset(b);
+        if (b && b->IsInteractable()) b->pressed_ = true;
+    }
+    if (s.GetMouseButtonUp(0)) {
+        Button* p = pressed_.get();
+        pressed_.Reset();
+        if (p) {
+            p->pressed_ = false;
+            const HitTarget* h = TopHit(hits_, pos);
+            if (ButtonOf(h ? h->object : nullptr) == p) p->Press();
+        }
+    }
+}
+
+bool UiModule::IsPointerOverUI() {
+    UiModule* m = Find();
+    InputModule* in = Input::Find();
+    return m && in && m->TopHit(m->hits_, in->state().mousePosition()) != nullptr;
+}
+
+bool UiModule::IsPointerOverUI(int touchId) {
+    UiModule* m = Find();
+    InputModule* in = Input::Find();
+    const Touch* t = in ? in->state().FindTouch(touchId) : nullptr;
+    return m && t && m->TopHit(m->hits_, t->position) != nullptr;
+}
+
+}  // namespace tl

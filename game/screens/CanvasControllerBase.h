@@ -11,7 +11,9 @@
 #include <vector>
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/framework/RoutineHelper.h"
 #include "game/framework/Singleton.h"
+#include "game/screens/FadeImage.h"
 #include "game/screens/ScreenNames.h"
 #include "game/screens/UI_ElementBase.h"
 
@@ -26,6 +28,46 @@ public:
     std::vector<Ref<GameObject>> popups;
     std::vector<Ref<GameObject>> overlays;
     Ref<GameObject> interactionBlocker;
+    Ref<FadeImage> fadeToBlackImage;
+
+    static constexpr float kFadeDuration = 0.5f;
+
+    // Fades on real time. FadeOut leaves the image up and black; FadeIn takes it down.
+    static void FadeOut(Callback onFadedOut) {
+        FadeImage* img = Self()->fadeToBlackImage.get();
+        if (!img) return MissingFade(onFadedOut);
+        img->SetAlpha(0);
+        img->gameObject()->SetActive(true);
+        RoutineHelper::Lerp(kFadeDuration, [img](float t) { img->SetAlpha(t); }, std::move(onFadedOut), true, false,
+                            img->gameObject());
+    }
+    static void FadeIn(Callback onFadedIn) {
+        FadeImage* img = Self()->fadeToBlackImage.get();
+        if (!img) return MissingFade(onFadedIn);
+        img->SetAlpha(1);
+        img->gameObject()->SetActive(true);
+        RoutineHelper::Lerp(kFadeDuration, [img](float t) { img->SetAlpha(1 - t); },
+                            [img, done = std::move(onFadedIn)] {
+                                img->gameObject()->SetActive(false);
+                                if (done) done();
+                            },
+                            true, false, img->gameObject());
+    }
+    static void FadeInOut(Callback onFadedOut, Callback onComplete) {
+        FadeOut([onFadedOut = std::move(onFadedOut), onComplete = std::move(onComplete)] {
+            if (onFadedOut) onFadedOut();
+            FadeIn(onComplete);
+        });
+    }
+    static void HideFade() {
+        if (FadeImage* img = Self()->fadeToBlackImage.get()) img->gameObject()->SetActive(false);
+    }
+    static void ShowFullFade() {
+        if (FadeImage* img = Self()->fadeToBlackImage.get()) {
+            img->gameObject()->SetActive(true);
+            img->SetAlpha(1);
+        }
+    }
 
     // Panels.
     static void Open(Y panel) { OpenExclusive(Self()->panels, ScreenEnumName(panel), "No panel with name: "); }
@@ -83,11 +125,17 @@ protected:
         if (this->gameObject()->IsDestroyRequested()) return false;
         CloseAllPopups();
         SetAnimationCount(0);
+        HideFade();
         return true;
     }
     void Awake() override { SetUpController(); }
 
     static T* Self() { return SingletonCreate<T>::Instance(); }
+    // Without a fade image the flow still goes on.
+    static void MissingFade(const Callback& next) {
+        Log::Error("No fade image on the canvas");
+        if (next) next();
+    }
 
     static GameObject* Find(const std::vector<Ref<GameObject>>& list, const std::string& name) {
         for (const Ref<GameObject>& r : list)

@@ -1,7 +1,9 @@
 #include "game/screens/UI_ElementBase.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/anim/AnimationController.h"
 #include "game/screens/CanvasController.h"
+#include "game/screens/ControllerScreenAnimator.h"
 #include "game/screens/ScreenSounds.h"
 
 namespace tl {
@@ -30,6 +32,7 @@ void UI_ElementBase::Awake() { LookUpAnimator(); }
 
 void UI_ElementBase::LookUpAnimator() {
     if (!anim) anim = GetComponent<ScreenAnimator>();
+    if (!anim && GetComponent<AnimationController>()) anim = gameObject()->AddComponent<ControllerScreenAnimator>();
     if (ScreenAnimator* a = anim.get())
         a->SetEventHandler([this](const std::string& e) { OnAnimatorEvent(e); });
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "ScreensFixture.h"
+#include "engine/core/Time.h"
 
 namespace tl::test {
 namespace {
@@ -294,6 +295,85 @@ TEST_F(CanvasControllerTest, GetScreenFindsComponentsOnInactiveScreensToo) {
     EXPECT_EQ(CanvasController::GetPanel<Special>(), nullptr);
     EXPECT_EQ(CanvasController::GetOverlay<TestOverlay>(), El(BarGo()));
     EXPECT_NE(CanvasController::GetPanel<TestPanel>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+#include "engine/anim/AnimationController.h"
+#include "engine/scene/Resources.h"
+
+namespace tl::test {
+namespace {
+
+// The ready-made popup controller drives a screen through its end events, on real time.
+TEST_F(CanvasControllerTest, AScreenRunsOnTheEnginesPopupController) {
+    Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+    GameObject* go = Screen<TestPopup>("Pause", false);
+    go->AddComponent<AnimationController>(std::string("Popup"));
+    controller->popups = {go};
+    UI_ElementBase* e = El(go);
+    e->animOpenName = "PopupScaleOpen";
+    e->animCloseName = "PopupSlideClosed";
+    Time::SetTimeScale(0);
+    CanvasController::Open(Popups::Pause);
+    EXPECT_EQ(CanvasController::AnimationCount(), 1);
+    EXPECT_EQ(e->anim->CurrentState(), "PopupScaleOpen");
+    EXPECT_TRUE(FramesUntil([&] { return CanvasController::AnimationCount() == 0; }, 40));
+    EXPECT_EQ(e->phase(), UI_ElementBase::Phase::Open);
+    bool closed = false;
+    e->Close([&] { closed = true; });
+    EXPECT_EQ(CanvasController::AnimationCount(), 1);
+    EXPECT_TRUE(FramesUntil([&] { return closed; }, 40));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(CanvasController::AnimationCount(), 0);
+    Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST_F(CanvasControllerTest, FadesRunOnRealTimeAndEndWhereTheySay) {
+    GameObject* go = GameObject::CreateChild(root->node(), "FadeToBlack");
+    auto* fade = go->AddComponent<FadeImage>();
+    controller->fadeToBlackImage = fade;
+    Time::SetTimeScale(0);
+    std::vector<std::string> order;
+    CanvasController::FadeInOut([&] { order.push_back("out"); }, [&] { order.push_back("in"); });
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(fade->alpha(), 0.f);
+    Frames(15);
+    EXPECT_GT(fade->alpha(), 0.3f);
+    EXPECT_LT(fade->alpha(), 0.7f);
+    Frames(16);
+    EXPECT_EQ(order, (std::vector<std::string>{"out"}));
+    EXPECT_LT(fade->alpha(), 1.f) << "fading back in";
+    Frames(31);
+    EXPECT_EQ(order, (std::vector<std::string>{"out", "in"}));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(fade->alpha(), 0.f);
+
+    bool out = false;
+    CanvasController::FadeOut([&] { out = true; });
+    Frames(35);
+    EXPECT_TRUE(out);
+    EXPECT_TRUE(go->activeSelf()) << "FadeOut leaves the screen black";
+    EXPECT_EQ(fade->alpha(), 1.f);
+    CanvasController::HideFade();
+    EXPECT_FALSE(go->activeSelf());
+    CanvasController::ShowFullFade();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(fade->alpha(), 1.f);
+    Time::SetTimeScale(1);
+
+    controller->fadeToBlackImage = nullptr;
+    bool next = false;
+    CanvasController::FadeOut([&] { next = true; });
+    EXPECT_TRUE(next);
+    EXPECT_TRUE(log->Contains("No fade image on the canvas", LogLevel::Error));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST_F(ControllerContentTest, EveryControllerLoadsWithTheStatesTheGameNames) {
         {"Boss", {"Idle", "Roar"}},
         {"Tile", {"Pop"}},
         {"Button", {"Idle", "Select", "Pulse"}},
+        {"PerkCard", {"PerkRoll_Empty", "PerkRoll", "Select"}},
+        {"CardPopup", {"PopupSlideOpen", "PopupSlideClosed"}},
     };
     for (const auto& [file, states] : files) {
         auto data = Resources::Load<AnimationControllerData>(std::string("anim/") + file);
@@ -177,6 +179,60 @@ TEST_F(ControllerContentTest, ButtonSelectTriggerAndPulse) {
     Frames(10);
     EXPECT_TRUE(anim->IsInState("Idle"));
     EXPECT_NEAR(go->node().localScale().x, 1, 1e-4);
+}
+
+// A card popup: its opening shows the three cards one by one, each card reveals itself once
+// its rarity is set, and a chosen card plays "select".
+class CardPopup : public Component {
+public:
+    std::vector<GameObject*> cards;
+    std::vector<int> enabled;
+    bool opened = false;
+
+protected:
+    void Awake() override {
+        RegisterAnimationEvent(*this, "EnableCard", [this](const AnimationEventArgs& e) {
+            enabled.push_back(e.intParameter);
+            cards.at(e.intParameter)->SetActive(true);
+            cards.at(e.intParameter)->GetComponent<AnimationController>()->SetInteger("perkrarity", 2);
+        });
+        RegisterAnimationEvent(*this, "OpenAnimationComplete", [this] { opened = true; });
+    }
+};
+
+TEST_F(ControllerContentTest, CardPopupRevealsItsCardsAndACardPlaysSelect) {
+    go = GameObject::Create("PerkSelect");
+    go->SetActive(false);
+    go->AddComponent<FakeGroup>();
+    auto* popup = go->AddComponent<CardPopup>();
+    auto* anim = go->AddComponent<AnimationController>(std::string("CardPopup"));
+    std::vector<AnimationController*> cardAnims;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* card = GameObject::CreateChild(go->node(), "Card" + std::to_string(i));
+        cardAnims.push_back(card->AddComponent<AnimationController>(std::string("PerkCard")));
+        popup->cards.push_back(card);
+    }
+    go->SetActive(true);
+    for (int i = 0; i < 3; ++i) {  // hidden until the opening shows them
+        popup->cards[i]->SetActive(false);
+        cardAnims[i]->Play("PerkRoll_Empty");
+    }
+    anim->Play("PopupSlideOpen");
+    Frames(12);  // 0.2 s: the first card is out and growing
+    EXPECT_EQ(popup->enabled, (std::vector<int>{0}));
+    EXPECT_TRUE(cardAnims[0]->IsInState("PerkRoll"));
+    Frames(30);
+    EXPECT_EQ(popup->enabled, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(popup->opened);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(popup->cards[i]->node().localScale().x, 1, 1e-4) << i;
+
+    cardAnims[1]->SetTrigger("select");
+    Frames(6);
+    EXPECT_TRUE(cardAnims[1]->IsInState("Select"));
+    EXPECT_GT(popup->cards[1]->node().localScale().x, 1.05f);
+    Frames(20);
+    EXPECT_TRUE(cardAnims[1]->IsInState("Shown"));
+    EXPECT_NEAR(popup->cards[1]->node().localScale().x, 1, 1e-4);
 }
 
 TEST_F(ControllerContentTest, MalformedDataIsRejectedWithTheReason) {

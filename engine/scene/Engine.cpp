@@ -32,6 +32,12 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_engine; }
 
+template <typename F>
+void Engine::ForEachModule(F&& f) {
+    // By index: a module may be added while the modules run (the UI adds itself on demand).
+    for (size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
+}
+
 void Engine::Frame() { Frame(platform_->FrameDelta()); }
 
 void Engine::FixedSteps(double gameDelta) {
@@ -51,7 +57,7 @@ void Engine::FixedSteps(double gameDelta) {
         rt.ForEachLiveComponent([](Component& c) {
             if (c.HasStarted()) SceneRuntime::CallFixedUpdate(c);
         });
-        for (auto& m : modules_) m->FixedStep(t.fixedDeltaTime);
+        ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
         rt.ResumeRoutines(Wait::Kind::FixedStep);
         t.inFixedStep = false;
         if (t.timeScale <= 0) {  // a fixed step stopped time
@@ -85,7 +91,7 @@ void Engine::Frame(double realDelta) {
     t.time = static_cast<float>(gameTime_);
     ++t.frameCount;
 
-    for (auto& m : modules_) m->BeginFrame();
+    ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
     rt.RunPendingStarts();
     FixedSteps(gameDelta);
 
@@ -97,11 +103,11 @@ void Engine::Frame(double realDelta) {
     rt.ForEachLiveComponent([](Component& c) {
         if (c.HasStarted()) SceneRuntime::CallLateUpdate(c);
     });
-    for (auto& m : modules_) m->LateUpdate();
+    ForEachModule([&](EngineModule& m) { m.LateUpdate(); });
 
-    for (auto& m : modules_) m->Render();
+    ForEachModule([&](EngineModule& m) { m.Render(); });
     rt.ResumeRoutines(Wait::Kind::EndOfFrame);
-    for (auto& m : modules_) m->EndFrame();
+    ForEachModule([&](EngineModule& m) { m.EndFrame(); });
 
     rt.ProcessDestroys();
     rt.ApplySceneChanges();

@@ -71,6 +71,7 @@ public:
 
 private:
     void FixedSteps(double gameDelta);
+    template <typename F> void ForEachModule(F&& f);
 
     std::unique_ptr<Platform> platform_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

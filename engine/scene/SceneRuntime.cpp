@@ -44,14 +44,14 @@ SceneRuntime::~SceneRuntime() {
 Scene* SceneRuntime::NewScene(const std::string& name, int buildIndex) {
     scenes.push_back(std::make_shared<Scene>(name, buildIndex, nextHandle++));
     Scene* s = scenes.back().get();
-    for (auto& m : engine.modules()) m->OnSceneCreated(*s);
+    for (size_t i = 0; i < engine.modules().size(); ++i) engine.modules()[i]->OnSceneCreated(*s);
     return s;
 }
 
 Scene* SceneRuntime::EnsureKeepAlive() {
     if (!keepAlive) {
         keepAlive = std::make_shared<Scene>("DontDestroyOnLoad", -1, nextHandle++);
-        for (auto& m : engine.modules()) m->OnSceneCreated(*keepAlive);
+        for (size_t i = 0; i < engine.modules().size(); ++i) engine.modules()[i]->OnSceneCreated(*keepAlive);
     }
     return keepAlive.get();
 }
@@ -364,7 +364,7 @@ void SceneRuntime::UnloadNow(Scene* scene) {
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == scene; });
     if (it == scenes.end()) return;
     std::shared_ptr<Scene> keep = *it;
-    for (auto& m : engine.modules()) m->OnSceneUnloading(*scene);
+    for (size_t i = 0; i < engine.modules().size(); ++i) engine.modules()[i]->OnSceneUnloading(*scene);
     for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
     scene->loaded_ = false;
     scenes.erase(std::find(scenes.begin(), scenes.end(), keep));

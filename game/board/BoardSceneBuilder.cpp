@@ -203,6 +203,8 @@ void BuildBoardScene(Scene& scene) {
 
     // The hero's figure: the root hops, its body squashes.
     GameObject* hero = GameObject::Create("Player", &scene);
+    // On the start tile from the first frame, so the camera takes its offset from there.
+    hero->node().SetPosition(RingPosition(layout, 0));
     GameObject* heroBody = GameObject::CreateChild(hero->node(), "Body");
     heroBody->AddComponent<MeshRenderer>(HeroMesh(), Lit(Color::White(), "hero"));
     hero->AddComponent<PlayerMovement>();

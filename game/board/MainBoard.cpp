@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/board/BoardLinks.h"
@@ -59,6 +60,30 @@ void MainBoard::Start() {
     if (bossEmerge) bossEmerge->ForceReset();
     GetMustHitArmoryIdx();
     if (player) player->SetHpBar();
+}
+
+void MainBoard::Update() {
+    if (Input::GetKeyDown(Key::P)) StartRaceBonus();
+    if (Input::GetKeyDown(Key::K)) InitTiles();
+    if (Input::GetKeyDown(Key::M) && bossEmerge) bossEmerge->Set(bossEmerge->currentLevel + 1);
+}
+
+void MainBoard::StartPlay() {
+    BoardScreens& screens = BoardScreens::Get();
+    screens.CloseOverlay(BoardScreens::Overlay::BottomBar, nullptr);
+    screens.ClosePanel(BoardScreens::Panel::Home, nullptr);
+    BoosRoar(nullptr);
+    if (CameraMove* cam = CameraMove::Instance(); cam && fullBoardCameraRef) cam->SetCombatCam(fullBoardCameraRef.get(), 0.5f);
+    RoutineHelper::DelayedCall(0.5f, [] {
+        if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.35f, 0.35f);
+    }, false, this);
+    RoutineHelper::DelayedCall(1.f, [this] {
+        InitTiles();
+        BoardScreens::Get().OpenPanel(BoardScreens::Panel::Main);
+    }, false, this);
+    RoutineHelper::DelayedCall(3.f, [] {
+        if (CameraMove* cam = CameraMove::Instance()) cam->EndCombat(0.5f);
+    }, false, this);
 }
 
 BoardTile* MainBoard::Tile(int i) const {

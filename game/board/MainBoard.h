@@ -77,6 +77,9 @@ public:
     void KeepMoving(int tileCount);
     void FlipNewTiles(Callback onComplete);
     void SetPlayerHpBar();
+    // What the home panel's play button starts: the boss roars, the camera shows the whole
+    // board and shakes, the tiles pop up and the main panel opens, then the camera returns.
+    void StartPlay();
 
     // Fights: the arena transitions are reached through BoardLinks.
     void EnterArenaSimple();
@@ -96,6 +99,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Development shortcuts: P starts a race bonus, K reveals the tiles again, M raises the boss.
+    void Update() override;
 
 private:
     Event<>* bossEvent_ = nullptr;

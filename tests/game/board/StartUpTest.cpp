@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "engine/core/Time.h"
+#include "game/board/CameraMove.h"
 #include "game/board/GameManager.h"
 #include "game/progression/PlayerData.h"
 #include "tests/game/board/BoardFixture.h"
@@ -55,6 +56,28 @@ TEST_F(BoardTest, GoingHomeReloadsTheBoardAndOpensMainBeforeTheRoll) {
     SceneManager::LoadScene(kBoardSceneName);
     Frames(2);
     EXPECT_EQ(screens->readyToRoll, 1);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(BoardTest, PlayShowsTheBoardPopsTheTilesAndReturnsToTheHero) {
+    CameraMove* cam = CameraMove::Instance();
+    const Vec3 rest = cam->node().position();
+    board->StartPlay();
+    Frames(40);  // 0.67 s: at the overview, shaking
+    EXPECT_TRUE(cam->isInCombat);
+    EXPECT_TRUE(cam->isShakingCamera);
+    EXPECT_FALSE(board->Tile(39)->icon);
+    Frames(40);  // 1.33 s: the tiles pop, the main panel is open
+    EXPECT_TRUE(screens->IsPanelActive(Panel::Main));
+    ASSERT_TRUE(FramesUntil([&] { return !cam->isInCombat; }, 400));
+    EXPECT_GT(Time::time(), 3.4f);
+    EXPECT_LT(glm::length(cam->node().position() - rest), 0.05f);
+    for (BoardTile* t : board->tiles) EXPECT_TRUE(t->icon) << t->idx;
 }
 
 }  // namespace

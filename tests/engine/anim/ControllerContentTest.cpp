@@ -161,7 +161,7 @@ TEST_F(ControllerContentTest, TilePopsFromNothingToItsOwnScaleAndLetsGo) {
 
 TEST_F(ControllerContentTest, ButtonSelectTriggerAndPulse) {
     go = GameObject::Create("Card");
-    auto* anim = go->AddComponent<AnimationController>(std::string("Button"));
+    auto* anim = go->AddComponent<AnimationController>("Button");  // a name is enough
     anim->SetTrigger("select");
     Time::SetTimeScale(0);  // a card's selection shows on real time
     Frames(1);

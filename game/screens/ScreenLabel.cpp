@@ -1,6 +1,7 @@
 #include "game/screens/ScreenLabel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
 
 namespace tl {
 
@@ -13,7 +14,10 @@ void ScreenLabel::SetWriter(Writer writer) { Current() = std::move(writer); }
 
 void ScreenLabel::Write(const Component& owner, Handle& handle, const std::string& text) {
     handle.shown = text;
-    if (Writer& w = Current(); w && owner.gameObject()) w(*owner.gameObject(), text);
+    GameObject* go = owner.gameObject();
+    if (!go) return;
+    if (Writer& w = Current()) w(*go, text);
+    else if (TextLabel* label = go->GetComponent<TextLabel>()) label->SetText(text);
 }
 
 }  // namespace tl

@@ -1,6 +1,6 @@
 #pragma once
-// How a data displayer writes to the text label on its own object. The UI layer plugs the
-// label type in once; the displayer also keeps what it last wrote, so it can be read back.
+// How a data displayer writes to the text label on its own object: the engine's TextLabel
+// unless another writer is installed. The displayer also keeps what it last wrote.
 #include <functional>
 #include <string>
 #include "engine/scene/Component.h"

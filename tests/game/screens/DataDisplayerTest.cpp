@@ -4,6 +4,7 @@
 #include "game/progression/PersistentData.h"
 #include "game/progression/PlayerData.h"
 #include "game/screens/CompositeFormat.h"
+#include "engine/ui/TextLabel.h"
 #include "game/screens/TextDataDisplayer.h"
 #include "support/EngineFixture.h"
 
@@ -85,6 +86,19 @@ TEST_F(DataDisplayerTest, APlaceholderWithoutAValueStaysAndIsReported) {
     EXPECT_EQ(CompositeFormat("{0} of {1}", {"3"}), "3 of {1}");
     EXPECT_TRUE(log->Contains("Bad placeholder in label format: {0} of {1}", LogLevel::Error));
     EXPECT_EQ(CompositeFormat("{x} {", {"3"}), "{x} {");
+}
+
+TEST_F(DataDisplayerTest, TheTextLandsInTheLabelOnTheSameObject) {
+    GameObject* go = GameObject::Create("GemLabel");
+    go->SetActive(false);
+    auto* label = go->AddComponent<TextLabel>();
+    auto* d = go->AddComponent<TextDataDisplayer>();
+    d->values = {V::Gems};
+    d->formattingText = "<sprite=1> {0}";
+    go->SetActive(true);
+    EXPECT_EQ(label->text, "<sprite=1> 0");
+    PlayerData::Currency::ModifyCurrencyAmount(CurrencyType::Gems, 500);
+    EXPECT_EQ(label->text, "<sprite=1> 500");
 }
 
 TEST_F(DataDisplayerTest, ADestroyedLabelIsNoLongerCalled) {

@@ -1,0 +1,74 @@
+// The UI drawn by the GL renderer in a real window (offscreen target): panels, fills, text and
+// icons land where the layout puts them. Skips without a display.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "engine/platform/WindowFixture.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiModule.h"
+
+namespace tl {
+namespace {
+
+bool Near(const Color& a, const Color& b, float tol = 0.04f) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+TEST(UiGl, PanelTextAndIconsAreDrawnWhereLaidOut) {
+    TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
+    Engine engine(std::move(platform));
+    engine.AddModule<InputModule>(engine.platform());
+    engine.AddModule<UiModule>();
+    GlRendererOptions o;
+    o.offscreen = true;
+    o.size = {540, 960};
+    auto* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
+    ASSERT_TRUE(renderer->ok());
+    const float s = Camera::ScreenSize().x / 1080.f;  // screen pixels per canvas unit
+
+    const Color sky{0.20f, 0.45f, 0.80f, 1}, panel{0.95f, 0.90f, 0.80f, 1}, bar{0.9f, 0.2f, 0.2f, 1};
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>()->spriteSheet = SpriteFactory::IconSheet();
+    root->AddComponent<UiImage>()->SetSprite(SpriteFactory::VerticalGradient(sky, sky));
+    auto make = [](SceneNode& parent, const char* name, Vec2 centre, Vec2 size) {
+        GameObject* go = GameObject::CreateChild(parent, name);
+        go->AddComponent<RectNode>()->SetAnchor({0, 0}).SetPosition(centre).SetSize(size);
+        return go;
+    };
+    GameObject* card = make(root->node(), "Card", {540, 960}, {800, 600});
+    card->AddComponent<UiImage>()->SetSprite(SpriteFactory::RoundedRect(40, panel, 10, {0.3f, 0.2f, 0.1f, 1})).type = UiImage::Type::Sliced;
+    UiImage* fill = make(card->node(), "Progress", {400, 100}, {600, 60})->AddComponent<UiImage>();
+    fill->SetColor(bar).SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0.5f);
+    TextLabel* title = make(card->node(), "Title", {400, 450}, {700, 150})->AddComponent<TextLabel>();
+    title->SetText("ROLL <sprite=2>").SetFontSize(96).SetColor({0.1f, 0.1f, 0.1f, 1});
+    UiImage* star = make(root->node(), "Star", {540, 1500}, {200, 200})->AddComponent<UiImage>();
+    star->SetSprite(SpriteFactory::Icon(IconShape::Star)).SetColor({1, 0.85f, 0.1f, 1});
+
+    Image img;
+    renderer->RequestCapture([&](const Image& i) { img = i; });
+    engine.Frame(1.0 / 60);
+    ASSERT_FALSE(img.empty());
+    std::filesystem::create_directories(TL_SCREENSHOT_DIR);
+    img.SavePng(std::string(TL_SCREENSHOT_DIR) + "/ui_panel.png");
+
+    auto at = [&](Vec2 canvasPoint) { return img.GetPixel(int(canvasPoint.x * s), int(canvasPoint.y * s)); };
+    EXPECT_TRUE(Near(at({60, 60}), sky));
+    EXPECT_TRUE(Near(at({540, 800}), panel));                 // the card's middle
+    EXPECT_TRUE(Near(at({140 + 100, 660 + 100}), bar));       // the filled half of the bar
+    EXPECT_TRUE(Near(at({140 + 500, 660 + 100}), panel));     // the empty half shows the card
+    EXPECT_TRUE(Near(at({540, 1500}), {1, 0.85f, 0.1f, 1}));  // the star's centre
+    EXPECT_TRUE(Near(at({540 - 95, 1500 - 95}), sky));        // outside its points
+    int dark = 0;  // title ink
+    for (int y = int(1335 * s); y < int(1485 * s); ++y)
+        for (int x = int(190 * s); x < int(890 * s); ++x) dark += img.GetPixel(x, y).r < 0.3f;
+    EXPECT_GT(dark, 200);
+}
+
+}  // namespace
+}  // namespace tl

@@ -98,7 +98,8 @@ void InputState::Apply(const InputEvent& e, float now) {
         t->deltaPosition += e.position - t->position;
         t->position = e.position;
         if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-        t->deltaTime = 0;
+        // deltaTime keeps the time since the previous change (set at the frame start), as a
+        // swipe speed needs.
         lastChange_[e.id] = now;
         if (e.id == primaryFinger_) mousePos_ = e.position;
         break;

@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/feedback/FeedbackManager.h"
+#include "game/feedback/InputManager.h"
 #include "game/feedback/SoundManager.h"
 
 namespace tl {
@@ -133,6 +134,11 @@ void RegisterFeedbackTemplates() {
     Resources::RegisterTemplate(FeedbackManager::kTemplateName, [](Scene& scene) {
         GameObject* go = GameObject::Create(FeedbackManager::kTemplateName, &scene);
         ApplyFeedbackTuning(*go->AddComponent<FeedbackManager>());
+        return go;
+    });
+    Resources::RegisterTemplate(InputManager::kTemplateName, [](Scene& scene) {
+        GameObject* go = GameObject::Create(InputManager::kTemplateName, &scene);
+        go->AddComponent<InputManager>();
         return go;
     });
     Resources::RegisterTemplate(kSoundManagerTemplate, [](Scene& scene) {

@@ -3,6 +3,7 @@
 //   "FeedbackManager"           flash materials, flash and scale curves, presets
 //   "EffectManager"             the pooled effect definitions
 //   "Singletons/SoundManager"   the sound and music lists
+//   "InputManager"              the touch input manager
 // Call RegisterFeedbackTemplates once at start-up (after the content folder is set).
 #include <nlohmann/json.hpp>
 #include "engine/core/Curve.h"

@@ -1,12 +1,17 @@
 #include "engine/anim/AnimationBindings.h"
 
 #include <map>
+#include "engine/anim/UiBindings.h"
 
 namespace tl {
 
 namespace {
 std::map<std::string, BoundProperty, std::less<>>& Registry() {
-    static std::map<std::string, BoundProperty, std::less<>> r;
+    static std::map<std::string, BoundProperty, std::less<>> r = [] {
+        std::map<std::string, BoundProperty, std::less<>> m;
+        AddUiBindings(m);
+        return m;
+    }();
     return r;
 }
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
-// Named float properties that animation tracks ("property": "bound") can drive, registered by
-// the module that owns them, e.g. the UI:
-//   AnimationBindings::Register("CanvasGroup.alpha", {
-//       [](GameObject& go, float& v) { auto* g = go.GetComponent<CanvasGroup>(); if (g) v = g->alpha; return g != nullptr; },
-//       [](GameObject& go, float v) { if (auto* g = go.GetComponent<CanvasGroup>()) g->alpha = v; }});
+// Named float properties that animation tracks ("property": "bound") can drive. Built in:
+// "CanvasGroup.alpha", "RectNode.anchoredPosition.x", "RectNode.anchoredPosition.y". Other
+// modules register their own the same way:
+//   AnimationBindings::Register("Gauge.fill", {
+//       [](GameObject& go, float& v) { auto* g = go.GetComponent<Gauge>(); if (g) v = g->fill; return g != nullptr; },
+//       [](GameObject& go, float v) { if (auto* g = go.GetComponent<Gauge>()) g->fill = v; }});
 // A controller looks its properties up when it binds (its first step, or Rebind()).
 #include <functional>
 #include <string>

@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 #include "AnimTestUtil.h"
-#include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectNode.h"
 #include "support/EngineFixture.h"
 
 namespace tl {
 namespace {
-
-// Stands in for the UI's canvas group.
-class FakeGroup : public Component {
-public:
-    float alpha = 1;
-};
 
 class Screen : public Component {
 public:
@@ -35,18 +30,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
-        AnimationBindings::Register("CanvasGroup.alpha",
-                                    {[](GameObject& g, float& v) {
-                                         auto* c = g.GetComponent<FakeGroup>();
-                                         if (c) v = c->alpha;
-                                         return c != nullptr;
-                                     },
-                                     [](GameObject& g, float v) {
-                                         if (auto* c = g.GetComponent<FakeGroup>()) c->alpha = v;
-                                     }});
     }
     void TearDown() override {
-        AnimationBindings::Unregister("CanvasGroup.alpha");
         Resources::ClearAssets();
         Time::SetTimeScale(1);
         EngineTest::TearDown();
@@ -81,8 +66,9 @@ TEST_F(ControllerContentTest, EveryControllerLoadsWithTheStatesTheGameNames) {
 
 TEST_F(ControllerContentTest, PopupOpensAndClosesOnRealTimeWhileGameTimeIsStopped) {
     go = GameObject::Create("Popup");
-    go->node().SetLocalPosition({0, 100, 0});
-    auto* group = go->AddComponent<FakeGroup>();
+    auto* rect = go->AddComponent<RectNode>();
+    rect->anchoredPosition = {0, 100};
+    auto* group = go->AddComponent<CanvasGroup>();
     auto* screen = go->AddComponent<Screen>();
     auto* anim = go->AddComponent<AnimationController>(std::string("Popup"));
     Time::SetTimeScale(0);  // the pause popup opens over a stopped game
@@ -94,13 +80,17 @@ TEST_F(ControllerContentTest, PopupOpensAndClosesOnRealTimeWhileGameTimeIsStoppe
         Frames(30);
         EXPECT_EQ(screen->opened, 1) << open;
         EXPECT_FLOAT_EQ(group->alpha, 1) << open;
-        EXPECT_NEAR(go->node().localPosition().y, 100, 1e-3) << open;
+        EXPECT_NEAR(rect->anchoredPosition.y, 100, 1e-3) << open;
         EXPECT_NEAR(go->node().localScale().x, 1, 1e-5) << open;
         screen->opened = 0;
     }
     for (const char* close : {"PopupSlideClosed", "PopupScaleClosed"}) {
         anim->Play(close);
-        Frames(30);
+        Frames(8);
+        if (std::string(close) == "PopupSlideClosed") {
+            EXPECT_LT(rect->anchoredPosition.y, 0);  // on its way down
+        }
+        Frames(22);
         EXPECT_EQ(screen->closed, 1) << close;
         EXPECT_FLOAT_EQ(group->alpha, 0) << close;
         screen->closed = 0;
@@ -203,7 +193,8 @@ protected:
 TEST_F(ControllerContentTest, CardPopupRevealsItsCardsAndACardPlaysSelect) {
     go = GameObject::Create("PerkSelect");
     go->SetActive(false);
-    go->AddComponent<FakeGroup>();
+    go->AddComponent<RectNode>();
+    go->AddComponent<CanvasGroup>();
     auto* popup = go->AddComponent<CardPopup>();
     auto* anim = go->AddComponent<AnimationController>(std::string("CardPopup"));
     std::vector<AnimationController*> cardAnims;

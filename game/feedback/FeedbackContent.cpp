@@ -5,7 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "game/feedback/EffectManager.h"
 #include "game/feedback/FeedbackManager.h"
 #include "game/feedback/InputManager.h"
 #include "game/feedback/SoundManager.h"
@@ -61,7 +63,58 @@ AudioData AudioDataFrom(const json& j) {
     return d;
 }
 
+FloatRange RangeFrom(const json& j, float fallback) {
+    if (j.is_array()) return {j.at(0).get<float>(), j.at(1).get<float>()};
+    if (j.is_number()) return FloatRange(j.get<float>());
+    return FloatRange(fallback);
+}
+
+// A one-shot burst of particles named after its effect (the pool finds instances by name).
+void BuildParticles(GameObject& go, const json& p) {
+    auto* ps = go.AddComponent<ParticleSystem>();
+    ps->looping = false;
+    ps->rateOverTime = 0;
+    ps->duration = p.value("duration", 0.3f);
+    ps->startLifetime = RangeFrom(p.value("startLifetime", json()), 0.5f);
+    ps->startSpeed = RangeFrom(p.value("startSpeed", json()), 3.f);
+    ps->startSize = RangeFrom(p.value("startSize", json()), 0.2f);
+    if (p.contains("startColor")) {
+        ps->startColor.a = ColorFrom(p["startColor"].at(0));
+        ps->startColor.b = ColorFrom(p["startColor"].at(1));
+    }
+    ps->gravityModifier = p.value("gravityModifier", 0.f);
+    ps->bursts = {{0.f, p.value("burst", 10)}};
+    ps->alphaOverLifetime = Curve::Linear(0, 1, 1, 0);
+}
+
 }  // namespace
+
+std::string EffectTemplatePath(const std::string& effectName) { return "Effects/" + effectName; }
+
+bool ApplyEffectList(EffectManager& m) {
+    json j;
+    std::string error;
+    if (!Resources::ReadJson("feedback/EffectManager.json", j, &error)) {
+        Log::Error(error);
+        return false;
+    }
+    try {
+        m.effects.clear();
+        for (const json& e : j.value("effects", json::array())) {
+            Effect def;
+            def.effectName = e.at("effectName").get<std::string>();
+            def.effectTemplate = e.value("effectTemplate", EffectTemplatePath(def.effectName));
+            def.lifeTime = e.value("lifeTime", 0.f);
+            def.isPoolObject = e.value("isPoolObject", true);
+            def.poolCount = e.value("poolCount", 0);
+            m.effects.push_back(def);
+        }
+    } catch (const std::exception& e) {
+        Log::Error(Resources::ContentDir() + "/feedback/EffectManager.json: " + e.what());
+        return false;
+    }
+    return true;
+}
 
 bool ApplySoundLists(SoundManager& m) {
     json j;
@@ -136,6 +189,26 @@ void RegisterFeedbackTemplates() {
         ApplyFeedbackTuning(*go->AddComponent<FeedbackManager>());
         return go;
     });
+    Resources::RegisterTemplate(EffectManager::kTemplateName, [](Scene& scene) {
+        GameObject* go = GameObject::Create(EffectManager::kTemplateName, &scene);
+        ApplyEffectList(*go->AddComponent<EffectManager>());
+        return go;
+    });
+    // One template per effect of the list that has particle settings.
+    json effects;
+    std::string error;
+    if (Resources::ReadJson("feedback/EffectManager.json", effects, &error)) {
+        for (const json& e : effects.value("effects", json::array())) {
+            if (!e.contains("particles") || !e.contains("effectName")) continue;
+            const std::string name = e["effectName"].get<std::string>();
+            const json particles = e["particles"];
+            Resources::RegisterTemplate(EffectTemplatePath(name), [name, particles](Scene& scene) {
+                GameObject* go = GameObject::Create(name, &scene);
+                BuildParticles(*go, particles);
+                return go;
+            });
+        }
+    }
     Resources::RegisterTemplate(InputManager::kTemplateName, [](Scene& scene) {
         GameObject* go = GameObject::Create(InputManager::kTemplateName, &scene);
         go->AddComponent<InputManager>();

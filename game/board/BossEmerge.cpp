@@ -10,8 +10,7 @@ namespace tl {
 
 void BossChip::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
-    // The chips fall at a tenth of the dice's gravity so their flight reads on screen.
-    velocity += PhysicsWorld::Gravity() * 0.1f * dt;
+    velocity += PhysicsWorld::Gravity() * dt;
     Vec3 p = node().position() + velocity * dt;
     if (p.y <= floorY) {
         p.y = floorY;

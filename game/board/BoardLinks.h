@@ -58,7 +58,10 @@ struct BoardLinks {
     std::function<void(MainBoard&, Callback)> exitArena;
 
     // --- feedback, assets ---
-    std::function<void(GameObject&)> bounceTile;       ///< the landing bounce of a tile
+    // The landing feedback of a tile: FeedbackManager::ScaleOffsetYAxis(tile, Bounce, 0.35 s,
+    // scale 1.2, offset flipped, offset scale 1.5, y-scale 0.5, game time) and
+    // FeedbackManager::Flash(tile, colour). Unconnected: no feedback, no message.
+    std::function<void(GameObject&)> bounceTile;
     std::function<void(GameObject&, Color)> flashTile;
     Callback initLevelAssets;
 

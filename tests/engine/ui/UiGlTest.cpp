@@ -6,6 +6,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/SpriteFactory.h"
@@ -47,6 +48,13 @@ TEST(UiGl, PanelTextAndIconsAreDrawnWhereLaidOut) {
     fill->SetColor(bar).SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0.5f);
     TextLabel* title = make(card->node(), "Title", {400, 450}, {700, 150})->AddComponent<TextLabel>();
     title->SetText("ROLL <sprite=2>").SetFontSize(96).SetColor({0.1f, 0.1f, 0.1f, 1});
+    // A price button: a sprite tag and a colour tag on one line.
+    const Color green{0.25f, 0.75f, 0.3f, 1};
+    GameObject* buy = make(card->node(), "Buy", {400, 260}, {420, 120});
+    buy->AddComponent<UiImage>()->SetSprite(SpriteFactory::RoundedRect(30, green, 0, green)).type = UiImage::Type::Sliced;
+    buy->AddComponent<Button>();
+    TextLabel* price = make(buy->node(), "Price", {210, 60}, {400, 110})->AddComponent<TextLabel>();
+    price->SetText("<sprite=1> <color=#FF0000>500</color>").SetFontSize(64).SetColor({1, 1, 1, 1});
     UiImage* star = make(root->node(), "Star", {540, 1500}, {200, 200})->AddComponent<UiImage>();
     star->SetSprite(SpriteFactory::Icon(IconShape::Star)).SetColor({1, 0.85f, 0.1f, 1});
 
@@ -68,6 +76,14 @@ TEST(UiGl, PanelTextAndIconsAreDrawnWhereLaidOut) {
     for (int y = int(1335 * s); y < int(1485 * s); ++y)
         for (int x = int(190 * s); x < int(890 * s); ++x) dark += img.GetPixel(x, y).r < 0.3f;
     EXPECT_GT(dark, 200);
+    EXPECT_TRUE(Near(at({345, 920}), green));  // the button's left end, clear of its text
+    int red = 0;  // the price's coloured digits
+    for (int y = int(870 * s); y < int(970 * s); ++y)
+        for (int x = int(540 * s); x < int(740 * s); ++x) {
+            const Color c = img.GetPixel(x, y);
+            red += c.r > 0.7f && c.g < 0.3f && c.b < 0.3f;
+        }
+    EXPECT_GT(red, 50);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "game/screens/SettingsPopup.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/framework/RoutineHelper.h"
 
 namespace tl {
+
+void SettingsPopup::OnEnable() {
+    if (auto* canvas = GetComponent<Canvas>()) canvas->sortingLayerName = "UI";
+    UI_Popup::OnEnable();
+}
 
 void SettingsPopup::CloseSettings() {
     Close();

@@ -12,6 +12,10 @@ public:
     // Button.
     void CloseSettings();
     bool OnBackPressed() override;
+
+protected:
+    // A popup with a canvas of its own draws it on the "UI" sorting layer.
+    void OnEnable() override;
 };
 
 }  // namespace tl

@@ -42,6 +42,7 @@ TextLabel* PlainLabel(GameObject& go, const std::string& text, float size, const
     label->SetText(ExpandIconNames(text)).SetFontSize(size).SetColor(color);
     label->bold = true;
     label->spriteSheet = Icons();
+    label->tintSprites = true;  // the icons are white: they take the text's colour
     return label;
 }
 
@@ -189,8 +190,10 @@ SettingToggle* ScreenBuilder::ToggleRow(SceneNode& parent, const std::string& na
     }
 
     const Vec2 switchSize{size.y * 1.6f, size.y * 0.76f};
-    GameObject* labelGo = Fill(row->node(), "Label", {bubble + 52, 0, switchSize.x + 40, 0});
-    Label(*labelGo, text, size.y * 0.42f, kInk)->hAlign = HorizontalAlign::Left;
+    GameObject* labelGo = Fill(row->node(), "Label", {bubble + 46, 0, switchSize.x + 34, 0});
+    TextLabel* label = Label(*labelGo, text, size.y * 0.38f, kInk);
+    label->hAlign = HorizontalAlign::Left;
+    label->wordWrap = false;
 
     GameObject* sw = Rect(row->node(), "Switch", {1, 0.5f}, {-24, 0}, switchSize);
     const int trackRadius = static_cast<int>(switchSize.y * 0.5f);

@@ -77,7 +77,12 @@ TEST_F(BuiltPopups, TheBlockerSwallowsTapsWhileAScreenAnimatesAndTheBackdropAlwa
     Frames(3);
     EXPECT_TRUE(PlayerData::Settings::SoundEnabled.value()) << "the tap landed on the blocker";
 
-    Frames(30);
+    Frames(5);
+    const auto dim = settingsParts.backdrop->GetComponent<RectNode>()->ScreenCorners();
+    ASSERT_LT(settings->node().Find("Card")->gameObject()->GetComponent<RectNode>()->ScreenCenter().y, 400)
+        << "still sliding up";
+    EXPECT_TRUE(dim[0].x <= 0 && dim[0].y <= 0 && dim[2].x >= 540 && dim[2].y >= 960) << "the dimming covers the screen";
+    Frames(25);
     ASSERT_FALSE(blocker->activeSelf());
     EXPECT_EQ(ui->Raycast(corner), settingsParts.backdrop) << "the backdrop covers the screen, also while sliding";
     ASSERT_TRUE(Tap("Canvas/Board/BoardButton"));

@@ -24,31 +24,21 @@
 
 namespace tl::test {
 
-class BuiltScreensTest : public EngineTest {
-protected:
-    using Popups = CanvasController::Popups;
+// The canvas and what the tests reach on it.
+struct ScreensCanvas {
     static constexpr Color kBoard{0.25f, 0.7f, 0.95f, 1};
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        Resources::SetContentDir(TILELOOP_CONTENT_DIR);
-        Resources::ClearAssets();
-        Prefs::Reset();
-        PersistentDataBase::ResetAllCachesForTests();
-        UIQueue::ClearQueue();
-        BuildCanvas();
-    }
-    void TearDown() override {
-        PausePopup::SetGoHomeAction(nullptr);
-        UIQueue::ClearQueue();
-        engine.reset();
-        Time::SetTimeScale(1);
-        Prefs::Reset();
-        PersistentDataBase::ResetAllCachesForTests();
-        EngineTest::TearDown();
-    }
+    GameObject* root = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasController* controller = nullptr;
+    Button* boardButton = nullptr;
+    PausePopup* pause = nullptr;
+    SettingsPopup* settings = nullptr;
+    ScreenBuilder::Built pauseParts, settingsParts;
+    FadeImage* fade = nullptr;
+    GameObject* blocker = nullptr;
 
-    void BuildCanvas() {
+    void Build() {
         root = GameObject::Create("Canvas");
         root->SetActive(false);  // the controller wakes once its arrays are filled
         canvas = root->AddComponent<Canvas>();
@@ -58,7 +48,6 @@ protected:
         board->AddComponent<UiImage>()->SetColor(kBoard);
         boardButton = ScreenBuilder::PillButton(board->node(), "BoardButton", "ROLL", IconShape::Die,
                                                 ScreenBuilder::kOrange, {0.5f, 0.5f}, {0, 0}, {600, 200});
-        boardButton->onClick.Subscribe([this] { ++boardClicks; });
         pause = BuildPausePopup(root->node(), &pauseParts);
         settings = BuildSettingsPopup(root->node(), &settingsParts);
         controller->popups = {pause->gameObject(), settings->gameObject()};
@@ -67,6 +56,34 @@ protected:
         blocker = ScreenBuilder::InteractionBlocker(root->node());
         controller->interactionBlocker = blocker;
         root->SetActive(true);
+    }
+};
+
+// Content, a clean store and the canvas, for one test.
+inline void ResetScreensState() {
+    Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+    Resources::ClearAssets();
+    Prefs::Reset();
+    PersistentDataBase::ResetAllCachesForTests();
+    UIQueue::ClearQueue();
+    PausePopup::SetGoHomeAction(nullptr);
+}
+
+class BuiltScreensTest : public EngineTest, protected ScreensCanvas {
+protected:
+    using Popups = CanvasController::Popups;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetScreensState();
+        Build();
+        boardButton->onClick.Subscribe([this] { ++boardClicks; });
+    }
+    void TearDown() override {
+        engine.reset();
+        Time::SetTimeScale(1);
+        ResetScreensState();
+        EngineTest::TearDown();
     }
 
     // Opens a popup and lets its opening animation finish.
@@ -80,16 +97,7 @@ protected:
         return ok;
     }
 
-    GameObject* root = nullptr;
-    Canvas* canvas = nullptr;
-    CanvasController* controller = nullptr;
-    Button* boardButton = nullptr;
     int boardClicks = 0;
-    PausePopup* pause = nullptr;
-    SettingsPopup* settings = nullptr;
-    ScreenBuilder::Built pauseParts, settingsParts;
-    FadeImage* fade = nullptr;
-    GameObject* blocker = nullptr;
 };
 
 }  // namespace tl::test

@@ -4,18 +4,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include "app/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/analytics/AdsSdk.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/scenes/GameModules.h"
+#include "game/scenes/GameScenes.h"
 
 namespace tl {
 
@@ -37,10 +38,15 @@ uint64_t FreshSeed() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007ull;
 }
 
-std::unique_ptr<Platform> MakePlatform(bool& headless) {
+std::unique_ptr<Platform> MakePlatform(bool& headless, bool screenshot) {
     if (headless) return std::make_unique<HeadlessPlatform>();
     std::string error;
-    if (auto window = SdlPlatform::Create({}, &error)) return window;
+    SdlPlatformOptions window;
+    if (screenshot) {  // pictures at the layout's reference size
+        window.width = 1080;
+        window.height = 1920;
+    }
+    if (auto platform = SdlPlatform::Create(window, &error)) return platform;
     std::fprintf(stderr, "No display available (%s): running headless.\n", error.c_str());
     headless = true;
     return std::make_unique<HeadlessPlatform>();
@@ -70,36 +76,46 @@ int RunGame(const Options& options) {
         return 2;
     }
     Resources::SetContentDir(content);
+    // Broken content stops the game here, with the file and the field.
+    if (std::string error; !LoadGameContent(&error)) {
+        std::fprintf(stderr, "Bad content: %s\n", error.c_str());
+        return 2;
+    }
 
     std::optional<std::filesystem::path> dataDir;
     if (options.dataDir) dataDir = *options.dataDir;
     Prefs::InstallPersistent(dataDir);
 
     bool headless = options.headless;
-    Engine engine(MakePlatform(headless));
-    // Module order is the order their hooks run in within a frame phase.
-    engine.AddModule<PhysicsModule>();
-    Renderer* renderer = nullptr;
-    if (headless) {
-        renderer = engine.AddModule<NullRenderer>(engine.platform());
-    } else {
-        renderer = engine.AddModule<GlRenderer>(engine.platform());
+    Engine engine(MakePlatform(headless, options.screenshot.has_value()));
+    Renderer* renderer = InstallGameModules(engine, headless);
+    AutoplayBot* bot = nullptr;
+    if (options.autoplay) {
+        AutoplayBot::Settings settings;
+        settings.runs = options.runs.value_or(1);
+        settings.seed = seed;
+        bot = engine.AddModule<AutoplayBot>(settings);  // after the UI: it looks at the laid-out screens
     }
 
     Log::Info(std::string("tileloop ") + TILELOOP_VERSION + ", seed " + std::to_string(seed) +
               (headless ? ", headless" : ", windowed") + ", content " + content);
-    RegisterDemoScene();
+    if (!RegisterGameScenes()) return 1;
+    ConnectGameParts();
+    AdsSdk::Initialize();
     SceneManager::LoadScene(0);
 
     std::optional<long long> frameLimit = options.frames;
-    if (!frameLimit && !options.seconds && headless) frameLimit = kDefaultHeadlessFrames;
+    if (!frameLimit && !options.seconds && headless && !bot) frameLimit = kDefaultHeadlessFrames;
     engine.RunUntil([&] {
+        if (bot && bot->Finished()) return true;
         if (frameLimit && Time::frameCount() >= *frameLimit) return true;
         if (options.seconds && Time::time() >= *options.seconds) return true;
         return false;
     });
 
     int exitCode = 0;
+    // A bot stopped by a frame or time limit has not failed: it played what it was given.
+    if (bot && bot->Finished() && !bot->AllEndedNormally()) exitCode = 1;
     if (options.screenshot) {
         if (renderer->IsNull()) {
             std::fprintf(stderr, "--screenshot needs a window (or xvfb-run): headless runs draw nothing.\n");

@@ -32,7 +32,9 @@ std::string UsageText() {
            "  --data-dir DIR    where saved data lives (default $XDG_DATA_HOME/tileloop)\n"
            "  --content DIR     read the game's content from DIR instead of the installed folder\n"
            "  --log FILE        also write the log to FILE, one JSON object per line\n"
-           "  --screenshot FILE save the last frame as a PNG\n"
+           "  --screenshot FILE save the last frame as a PNG (with --frames N: frame N)\n"
+           "  --autoplay        a bot plays through the UI; one line per run and a summary\n"
+           "  --runs N          how many runs the bot plays (with --autoplay; default 1)\n"
            "  --verbose         include debug-only log lines\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
@@ -50,9 +52,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--log", [&](const std::string& v) { return !v.empty() && (o.logFile = v, true); }},
         {"--content", [&](const std::string& v) { return !v.empty() && (o.contentDir = v, true); }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+        {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
     };
     const std::map<std::string, bool*> switches = {
-        {"--headless", &o.headless}, {"--verbose", &o.verbose},
+        {"--headless", &o.headless}, {"--verbose", &o.verbose},  {"--autoplay", &o.autoplay},
         {"--help", &o.help},         {"-h", &o.help},             {"--version", &o.version},
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -83,6 +86,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.runs && !o.autoplay) r.error = "Option --runs needs --autoplay (see --help)";
     return r;
 }
 

@@ -16,6 +16,8 @@ struct Options {
     std::optional<std::string> logFile;
     std::optional<std::string> contentDir;
     std::optional<std::string> screenshot;  // PNG of the last frame
+    bool autoplay = false;               // the bot plays through the UI
+    std::optional<int> runs;             // autoplay runs (1 when not given)
     bool verbose = false;
     bool help = false;
     bool version = false;

@@ -8,5 +8,5 @@ bin="${BUILD_DIR:-$root/build}/tileloop"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "$@"
 fi
-echo "No display found: running headless instead."
-exec "$bin" --headless "$@"
+echo "No display found: the bot plays one run headless instead."
+exec "$bin" --headless --autoplay "$@"

@@ -74,6 +74,29 @@ TEST_F(ExecutableTest, SeedIsPrintedWhenNotGiven) {
     EXPECT_NE(r.output.find("Seed: "), std::string::npos) << r.output;
 }
 
+TEST_F(ExecutableTest, AutoplayRunEndsNormallyAndLogsTheRoll) {
+    const auto log = dir / "out.jsonl";
+    const ProcessResult r = Exec("--headless --autoplay --seed 1 --data-dir " + (dir / "data").string() + " --log " + log.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Run 1/1: ended normally: waiting for "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: 1 runs, 1 ended normally"), std::string::npos) << r.output;
+    std::ifstream in(log);
+    std::string line;
+    bool rolled = false;
+    while (std::getline(in, line)) rolled |= nlohmann::json::parse(line)["msg"] == "Roll complete, tweak results";
+    EXPECT_TRUE(rolled);
+}
+
+TEST_F(ExecutableTest, BrokenContentStopsAtStartNamingTheFileAndTheField) {
+    const auto content = dir / "content";
+    std::filesystem::copy(TILELOOP_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    { std::ofstream(content / "assets" / "GameAssets.json") << R"({"enemySprites": [1]})"; }
+    const ProcessResult r = Exec("--headless --frames 5 --seed 1 --content " + content.string() + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_NE(r.output.find("assets/GameAssets.json: enemySprites[0]"), std::string::npos) << r.output;
+}
+
 TEST_F(ExecutableTest, HelpAndVersion) {
     EXPECT_NE(Exec("--help").output.find("--headless"), std::string::npos);
     EXPECT_NE(Exec("--version").output.find("tileloop "), std::string::npos);

@@ -27,6 +27,8 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--seed", "12x"}, "--seed"},
         {{"--log", ""}, "--log"},
         {{"--headless=yes"}, "--headless"},
+        {{"--autoplay", "--runs", "0"}, "--runs"},
+        {{"--runs", "3"}, "--autoplay"},
     };
     for (const Case& c : cases) {
         const ParseResult r = ParseOptions(c.args);
@@ -34,6 +36,15 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(OptionsTest, AutoplayTakesARunCount) {
+    const ParseResult r = ParseOptions({"--autoplay", "--runs", "3", "--screenshot", "a.png"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.runs, 3);
+    EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_FALSE(ParseOptions({"--autoplay"}).options.runs.has_value());
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+#include "game/bot/AutoplayBot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiModule.h"
+#include "game/board/BoardLinks.h"
+#include "game/board/GameManager.h"
+#include "game/board/MainBoard.h"
+#include "game/screens/CanvasController.h"
+
+namespace tl {
+
+namespace {
+
+double WallNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// What a person taps less often: leaving the run, the settings, the map that does nothing yet.
+float WeightOf(const std::string& name) {
+    if (name == "HomeButton") return 0.1f;
+    if (name == "MapButton" || name == "SettingsButton" || name.ends_with("Toggle")) return 0.25f;
+    if (name == "PauseButton") return 0.2f;
+    return 1.f;
+}
+
+std::string Fixed(double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return buf;
+}
+
+}  // namespace
+
+// Reads the log as a player reads the screen: tile landings, and the game asking for a screen
+// this build does not have.
+class AutoplayBot::Watcher : public LogSink {
+public:
+    int landed = 0;
+    std::string waitingFor;
+    void Write(const LogRecord& r) override {
+        const std::string& m = r.msg;
+        if (m.starts_with("Landed on tile: ")) ++landed;
+        for (const char* prefix : {"No Popup with name: ", "No panel with name: "})
+            if (m.starts_with(prefix)) waitingFor = m.substr(std::char_traits<char>::length(prefix));
+        if (m.starts_with("No arena template to enter: ")) waitingFor = "the arena (" + m.substr(28) + ")";
+    }
+};
+
+AutoplayBot::AutoplayBot(Settings settings) : settings_(settings), rng_(settings.seed) {
+    auto watcher = std::make_unique<Watcher>();
+    watcher_ = watcher.get();
+    Log::AddSink(std::move(watcher));
+    print = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    wallStart_ = WallNow();
+}
+
+AutoplayBot::~AutoplayBot() {
+    if (watcher_) Log::RemoveSink(watcher_);
+}
+
+bool AutoplayBot::AllEndedNormally() const {
+    if (results_.empty()) return false;
+    return std::all_of(results_.begin(), results_.end(), [](const BotRunResult& r) { return r.endedNormally; });
+}
+
+std::string AutoplayBot::Line(int index, int total, const BotRunResult& r) {
+    return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; loops " +
+           std::to_string(r.loops) + ", tiles landed " + std::to_string(r.tilesLanded) + ", rolls " +
+           std::to_string(r.rolls) + ", coins " + std::to_string(r.coins) + ", game time " + Fixed(r.gameTime, 1) +
+           " s, wall time " + Fixed(r.wallTime, 2) + " s";
+}
+
+std::string AutoplayBot::Summary() const {
+    int normal = 0, rolls = 0, landed = 0;
+    double game = 0, wall = 0;
+    for (const BotRunResult& r : results_) {
+        normal += r.endedNormally ? 1 : 0;
+        rolls += r.rolls;
+        landed += r.tilesLanded;
+        game += r.gameTime;
+        wall += r.wallTime;
+    }
+    const int total = static_cast<int>(results_.size());
+    return "Autoplay: " + std::to_string(total) + " runs, " + std::to_string(normal) + " ended normally, " +
+           std::to_string(total - normal) + " failed; " + std::to_string(rolls) + " rolls, " + std::to_string(landed) +
+           " tiles landed, " + Fixed(game, 1) + " s of game time in " + Fixed(wall, 2) + " s (" +
+           Fixed(wall > 0 ? game / wall : 0, 0) + "x)";
+}
+
+std::vector<AutoplayBot::Candidate> AutoplayBot::Tappable() const {
+    std::vector<Candidate> out;
+    UiModule* ui = UiModule::Find();
+    if (!ui) return out;
+    for (Button* b : FindObjectsOfType<Button>()) {
+        if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
+        // Only what a tap would reach: nothing over it (a popup, the interaction blocker).
+        if (ui->ButtonAt(UiAutomation::ScreenCenter(*b->gameObject())) != b) continue;
+        out.push_back({b, WeightOf(b->gameObject()->name())});
+    }
+    return out;
+}
+
+std::string AutoplayBot::TopScreen() const {
+    if (!CanvasController::HasInstance()) return "no screen";
+    CanvasController* cc = CanvasController::Instance();
+    for (auto* list : {&cc->popups, &cc->panels})
+        for (const Ref<GameObject>& r : *list)
+            if (GameObject* go = r.get(); go && go->activeSelf()) return go->name();
+    return "no screen";
+}
+
+std::string AutoplayBot::Signature(const std::vector<Candidate>& tappable) const {
+    std::ostringstream s;
+    s << TopScreen() << '|' << watcher_->landed << '|';
+    if (MainBoard* b = MainBoard::Instance()) s << b->playerCurrentTile << '/' << b->loopCount << '|';
+    for (const Candidate& c : tappable) s << c.button->gameObject()->name() << ',';
+    return s.str();
+}
+
+void AutoplayBot::Tap(Button* b) {
+    const std::string name = b->gameObject()->name();
+    if (name == "RollButton") ++current_.rolls;
+    watcher_->waitingFor.clear();
+    Input::InjectTap(UiAutomation::ScreenCenter(*b->gameObject()));
+    waitFrames_ = 3;  // down, up, and the frame the click lands in
+}
+
+void AutoplayBot::BeginRun() {
+    current_ = BotRunResult{};
+    watcher_->landed = 0;
+    watcher_->waitingFor.clear();
+    runStartGame_ = Time::time();
+    runStartWall_ = WallNow();
+    lastChange_ = Time::unscaledTime();
+    lastSignature_.clear();
+}
+
+void AutoplayBot::EndRun(bool normally, const std::string& result) {
+    current_.endedNormally = normally;
+    current_.result = result;
+    current_.tilesLanded = watcher_->landed;
+    if (MainBoard* b = MainBoard::Instance()) current_.loops = b->loopCount;
+    current_.coins = BoardLinks::Get().Coins();
+    current_.gameTime = Time::time() - runStartGame_;
+    current_.wallTime = WallNow() - runStartWall_;
+    results_.push_back(current_);
+    if (print) print(Line(static_cast<int>(results_.size()), settings_.runs, current_));
+    if (static_cast<int>(results_.size()) >= settings_.runs) {
+        finished_ = true;
+        if (print) print(Summary());
+        return;
+    }
+    // The next run starts as after the game-over popup: home, and the board afresh.
+    if (GameManager* gm = GameManager::Instance()) gm->GoHome();
+    waitFrames_ = 3;
+    BeginRun();
+}
+
+void AutoplayBot::LateUpdate() {
+    if (finished_) return;
+    if (!started_) {
+        started_ = true;
+        BeginRun();
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    // Bot time runs on the real clock: a paused game still lets it tap "resume".
+    const double now = Time::unscaledTime();
+    if (now < nextLook_) return;
+    nextLook_ = now + settings_.thinkSeconds;
+
+    const std::vector<Candidate> tappable = Tappable();
+    const std::string signature = Signature(tappable);
+    if (signature != lastSignature_) {
+        lastSignature_ = signature;
+        lastChange_ = now;
+    }
+    const double quiet = now - lastChange_;
+    if (tappable.empty()) {
+        if (!watcher_->waitingFor.empty() && quiet >= settings_.settleSeconds) {
+            EndRun(true, "ended normally: waiting for " + watcher_->waitingFor);
+            return;
+        }
+    } else {
+        float total = 0;
+        for (const Candidate& c : tappable) total += c.weight;
+        std::uniform_real_distribution<float> pick(0, total);
+        float x = pick(rng_);
+        const Candidate* chosen = &tappable.back();
+        for (const Candidate& c : tappable) {
+            if (x < c.weight) {
+                chosen = &c;
+                break;
+            }
+            x -= c.weight;
+        }
+        Tap(chosen->button);
+    }
+    if (quiet >= settings_.stuckSeconds) EndRun(false, "stuck on " + TopScreen() + " (nothing changed for " +
+                                                           Fixed(settings_.stuckSeconds, 0) + " s)");
+}
+
+}  // namespace tl

@@ -1,0 +1,89 @@
+#pragma once
+// A player stand-in that plays through the UI only, like a person: every so often it looks at
+// what the top screen offers (the interactable buttons that a tap at their centre would reach),
+// picks one by a seeded draw and taps it through injected input. While nothing is tappable it
+// waits. A run ends
+//   - normally when the game waits for a screen this build does not have yet (the board asked
+//     for a popup, panel or arena that is missing, and nothing is tappable for a few seconds):
+//     "ended normally: waiting for <screen>"
+//   - as a failure when nothing changes for `stuckSeconds`: "stuck on <screen>"
+// Each run prints one line; the next run starts the way the game-over popup does (back home,
+// the board reloaded).
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+#include "engine/scene/Engine.h"
+
+namespace tl {
+
+class Button;
+class LogSink;
+
+struct BotRunResult {
+    bool endedNormally = false;
+    std::string result;    ///< "ended normally: waiting for Armory", "stuck on Main"
+    int loops = 0;
+    int tilesLanded = 0;
+    int rolls = 0;
+    int coins = 0;
+    double gameTime = 0;   ///< seconds
+    double wallTime = 0;   ///< seconds
+};
+
+class AutoplayBot : public EngineModule {
+public:
+    struct Settings {
+        int runs = 1;
+        uint64_t seed = 1;
+        float stuckSeconds = 120;   ///< nothing changed this long: the game is stuck
+        float settleSeconds = 3;    ///< quiet this long while waiting for a missing screen: the run ends
+        float thinkSeconds = 0.35f; ///< between two looks at the screen
+    };
+
+    explicit AutoplayBot(Settings settings);
+    ~AutoplayBot() override;
+
+    void LateUpdate() override;
+
+    bool Finished() const { return finished_; }
+    const std::vector<BotRunResult>& results() const { return results_; }
+    // Every run ended normally (and at least one ran).
+    bool AllEndedNormally() const;
+    std::string Summary() const;
+    static std::string Line(int index, int total, const BotRunResult& r);
+
+    // Where run lines and the summary go (default: stdout).
+    std::function<void(const std::string&)> print;
+
+private:
+    class Watcher;
+    struct Candidate {
+        Button* button;
+        float weight;
+    };
+    std::vector<Candidate> Tappable() const;
+    std::string TopScreen() const;
+    std::string Signature(const std::vector<Candidate>& tappable) const;
+    void Tap(Button* b);
+    void EndRun(bool normally, const std::string& result);
+    void BeginRun();
+
+    Settings settings_;
+    std::mt19937_64 rng_;
+    Watcher* watcher_ = nullptr;  // owned by the log
+    std::vector<BotRunResult> results_;
+    BotRunResult current_;
+    bool finished_ = false;
+    bool started_ = false;
+    double nextLook_ = 0;
+    double lastChange_ = 0;
+    double runStartGame_ = 0;
+    double runStartWall_ = 0;
+    double wallStart_ = 0;
+    int waitFrames_ = 0;  ///< frames to let an injected tap or a scene load land
+    std::string lastSignature_;
+};
+
+}  // namespace tl

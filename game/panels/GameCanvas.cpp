@@ -1,0 +1,321 @@
+#include "game/panels/GameCanvas.h"
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/panels/HomeUI.h"
+#include "game/panels/IngameUI.h"
+#include "game/panels/MainUI.h"
+#include "game/panels/MoveCounterCanvas.h"
+#include "game/panels/UiKit.h"
+#include "game/screens/CanvasController.h"
+#include "game/screens/FadeImage.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/SettingToggle.h"
+#include "game/screens/SettingsPopup.h"
+#include "game/screens/TextDataDisplayer.h"
+#include "game/screens/TweenScreenAnimator.h"
+
+namespace tl {
+
+using namespace ui_kit;
+
+namespace {
+
+constexpr const char* kRollButtonController = "panels/RollButton";
+constexpr float kScreenAnimSeconds = 0.22f;
+
+// Opening and closing: a fade with a small grow (popups grow more).
+void Animate(GameObject& screen, UI_ElementBase& element, float grow) {
+    auto* group = screen.AddComponent<CanvasGroup>();
+    auto* anim = screen.AddComponent<TweenScreenAnimator>();
+    SceneNode* node = &screen.node();
+    auto pose = [group, node, grow](float shown) {
+        group->alpha = shown;
+        const float s = 1.f - grow * (1.f - shown);
+        node->SetLocalScale({s, s, 1});
+    };
+    anim->AddClip({element.defaultAnimOpenName, kScreenAnimSeconds, UI_ElementBase::kOpenAnimationCompleteEvent,
+                   [pose](float t) { pose(1.f - (1.f - t) * (1.f - t)); }});
+    anim->AddClip({element.defaultAnimCloseName, kScreenAnimSeconds * 0.8f, UI_ElementBase::kCloseAnimationCompleteEvent,
+                   [pose](float t) { pose(1.f - t * t); }});
+    element.anim = anim;
+}
+
+template <typename T>
+T* Screen(GameObject& root, const std::string& name, float grow) {
+    GameObject* go = Fill(root.node(), name);
+    go->SetActive(false);
+    T* element = go->AddComponent<T>();
+    Animate(*go, *element, grow);
+    return element;
+}
+
+template <typename F> void OnClick(Button* b, F&& f) { b->onClick.Subscribe(std::forward<F>(f)); }
+
+// A pill with an icon and a number that follows the saved coins or gems.
+void CurrencyPill(SceneNode& parent, const std::string& name, IconShape icon, const Color& iconColor, Vec2 anchor,
+                  Vec2 position, TextDataDisplayer::Values value) {
+    GameObject* pill = Rect(parent, name, anchor, position, {280, 96});
+    RoundedImage(*pill, {0.12f, 0.1f, 0.22f, 0.55f}, 48)->raycastTarget = false;
+    GameObject* iconGo = Rect(pill->node(), "Icon", {0, 0.5f}, {10, 0}, {84, 84});
+    auto* img = iconGo->AddComponent<UiImage>();
+    img->SetSprite(SpriteFactory::Icon(icon, 128));
+    img->color = iconColor;
+    img->raycastTarget = false;
+    GameObject* text = GameObject::CreateChild(pill->node(), "Amount");
+    text->AddComponent<RectNode>()->Stretch({100, 0, 24, 0});
+    Label(*text, "0", 56)->hAlign = HorizontalAlign::Right;
+    text->SetActive(false);
+    auto* shown = text->AddComponent<TextDataDisplayer>();
+    shown->values = {value};
+    text->SetActive(true);
+}
+
+// A weapon slot: its background, child 0 the icon, then (in-game) a cooldown fill, a label.
+GameObject* WeaponSlot(SceneNode& parent, int i, float x, float y, bool withCooldown, const SpritePtr& lockedBG,
+                       const SpritePtr& lockIcon) {
+    GameObject* slot = Rect(parent, "WeaponSlot" + std::to_string(i), {0.5f, 0}, {x, y}, {160, 160});
+    auto* bg = slot->AddComponent<UiImage>();
+    bg->SetSprite(SpriteFactory::RoundedRect(28, Palette::kWhite, 5, {1, 1, 1, 1}));
+    bg->type = UiImage::Type::Sliced;
+    bg->raycastTarget = false;
+    GameObject* icon = Rect(slot->node(), "Icon", {0.5f, 0.5f}, {0, 8}, {96, 96});
+    auto* iconImg = icon->AddComponent<UiImage>();
+    iconImg->SetSprite(lockIcon);
+    iconImg->preserveAspect = true;
+    iconImg->raycastTarget = false;
+    iconImg->color = Palette::kInk;
+    if (withCooldown) {
+        GameObject* cd = GameObject::CreateChild(slot->node(), "Cooldown");
+        cd->AddComponent<RectNode>()->Stretch({10, 10, 10, 10});
+        auto* fill = cd->AddComponent<UiImage>();
+        fill->SetSprite(SpriteFactory::Circle(128));
+        fill->color = {1, 1, 1, 0.35f};
+        fill->SetFill(UiImage::FillMethod::Radial360, UiImage::FillOrigin::Top, 0);
+        fill->raycastTarget = false;
+    }
+    GameObject* label = Rect(slot->node(), "Name", {0.5f, 0}, {0, -30}, {200, 50});
+    Label(*label, "", 30, Palette::kWhite);
+    bg->sprite = lockedBG;
+    return slot;
+}
+
+void BuildHome(GameObject& root, CanvasController& cc) {
+    HomeUI* home = Screen<HomeUI>(root, "Home", 0.04f);
+    SceneNode& n = home->node();
+    // A soft wash at the bottom so the button reads on any board colour.
+    GameObject* wash = GameObject::CreateChild(n, "Wash");
+    wash->AddComponent<RectNode>()->SetAnchors({0, 0}, {1, 0.42f}).SetSize({0, 0});
+    auto* washImg = wash->AddComponent<UiImage>();
+    washImg->SetSprite(SpriteFactory::VerticalGradient({0.14f, 0.1f, 0.3f, 0.6f}, {0.14f, 0.1f, 0.3f, 0}));
+    washImg->raycastTarget = false;
+
+    ShadowLabel(n, "Title", "TILELOOP", 200, {0.5f, 1}, {0, -250}, {1060, 260}, Palette::kGold);
+    ShadowLabel(n, "Subtitle", "roll  -  hop  -  fight  -  loot", 56, {0.5f, 1}, {0, -480}, {1000, 90});
+    CurrencyPill(n, "Coins", IconShape::Coin, Palette::kGold, {0, 1}, {40, -60}, TextDataDisplayer::Values::Coins);
+    CurrencyPill(n, "Gems", IconShape::Gem, {0.45f, 0.85f, 1.f, 1}, {0, 1}, {340, -60}, TextDataDisplayer::Values::Gems);
+    Button* settings = RoundButton(n, "SettingsButton", IconShape::Gear, Palette::kBlue, {1, 1}, {-40, -40}, 150);
+    OnClick(settings, [home] { home->OpenSettings(); });
+    Button* play = BigButton(n, "PlayButton", "PLAY", Palette::kGreen, {0.5f, 0}, {0, 300}, {700, 250}, IconShape::Play, 120);
+    OnClick(play, [home] { home->Play(); });
+    cc.panels.push_back(home->gameObject());
+}
+
+void BuildMain(GameObject& root, CanvasController& cc) {
+    MainUI* main = Screen<MainUI>(root, "Main", 0.02f);
+    SceneNode& n = main->node();
+    // The top bar: pause, the progress to the boss, the map.
+    GameObject* bar = Rect(n, "TopBar", {0.5f, 1}, {0, -40}, {1020, 210});
+    RoundedImage(*bar, {1.f, 0.97f, 0.9f, 0.94f}, 48, 6, {1, 1, 1, 1})->raycastTarget = false;
+    Button* pause = RoundButton(bar->node(), "PauseButton", IconShape::Pause, Palette::kOrange, {0, 0.5f}, {25, 4}, 150);
+    Button* map = RoundButton(bar->node(), "MapButton", IconShape::Star, Palette::kPurple, {1, 0.5f}, {-25, 4}, 150);
+    ShadowLabel(bar->node(), "ProgressTitle", "BOSS", 44, {0.5f, 1}, {0, -18}, {560, 60}, Palette::kRed)->color = Palette::kRed;
+    GameObject* track = Rect(bar->node(), "ProgressTrack", {0.5f, 0}, {0, 42}, {600, 70});
+    RoundedImage(*track, {0.16f, 0.15f, 0.25f, 0.85f}, 35)->raycastTarget = false;
+    GameObject* fillGo = GameObject::CreateChild(track->node(), "ProgressFill");
+    fillGo->AddComponent<RectNode>()->Stretch({8, 8, 8, 8});
+    UiImage* fill = RoundedImage(*fillGo, Palette::kGreen, 28);
+    fill->type = UiImage::Type::Filled;  // a filled bar, cut from the left
+    fill->SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0);
+    fill->raycastTarget = false;
+
+    // The goal: white bold text on a dark pill, shown and hidden as one.
+    GameObject* goalBox = Rect(n, "GoalBox", {0.5f, 1}, {0, -275}, {900, 170});
+    RoundedImage(*goalBox, {0.12f, 0.1f, 0.22f, 0.6f}, 50)->raycastTarget = false;
+    GameObject* goalGo = Fill(goalBox->node(), "GoalText");
+    TextLabel* goal = Label(*goalGo, "", 58);
+    goalBox->SetActive(false);
+    main->goalBox = goalBox;
+
+    // Weapons above the roll button.
+    const SpritePtr lockedBG = SpriteFactory::RoundedRect(28, {0.55f, 0.55f, 0.62f, 0.85f}, 5, {1, 1, 1, 0.5f});
+    const SpritePtr lockIcon = SpriteFactory::Icon(IconShape::Lock, 128);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* slot = WeaponSlot(n, i, -270.f + 180.f * static_cast<float>(i), 470, false, lockedBG, lockIcon);
+        main->inventoryWeapons.push_back(slot);
+    }
+    // The first slot carries the filled look; the panel captures it when enabled.
+    main->inventoryWeapons[0]->GetComponent<UiImage>()->sprite = SpriteFactory::RoundedRect(28, {1.f, 0.97f, 0.9f, 1}, 5, Palette::kGold);
+    main->lockedBG = lockedBG;
+    main->lockIcon = lockIcon;
+
+    Button* roll = BigButton(n, "RollButton", "ROLL", Palette::kOrange, {0.5f, 0}, {0, 150}, {660, 250}, IconShape::Die, 120);
+    if (auto data = Resources::Load<AnimationControllerData>(kRollButtonController)) {
+        auto* anim = roll->gameObject()->AddComponent<AnimationController>(data);
+        main->rollButtonAnim = anim;
+    }
+    OnClick(roll, [main] { main->ClickedRollDice(); });
+    OnClick(pause, [main] { main->PauseGame(); });
+    main->rollButton = roll;
+    main->pauseBtn = pause;
+    main->mapBtn = map;
+    main->progressFill = fill;
+    main->goalText = goal;
+    cc.panels.push_back(main->gameObject());
+}
+
+void BuildIngame(GameObject& root, CanvasController& cc) {
+    IngameUI* ingame = Screen<IngameUI>(root, "Ingame", 0.02f);
+    SceneNode& n = ingame->node();
+    ShadowLabel(n, "FightTitle", "FIGHT!", 120, {0.5f, 1}, {0, -120}, {900, 170}, Palette::kRed);
+    const SpritePtr lockedBG = SpriteFactory::RoundedRect(28, {0.55f, 0.55f, 0.62f, 0.85f}, 5, {1, 1, 1, 0.5f});
+    const SpritePtr lockIcon = SpriteFactory::Icon(IconShape::Lock, 128);
+    for (int i = 0; i < 4; ++i)
+        ingame->inventoryWeapons.push_back(WeaponSlot(n, i, -270.f + 180.f * static_cast<float>(i), 160, true, lockedBG, lockIcon));
+    ingame->inventoryWeapons[0]->GetComponent<UiImage>()->sprite = SpriteFactory::RoundedRect(28, {1.f, 0.97f, 0.9f, 1}, 5, Palette::kGold);
+    ingame->lockedBG = lockedBG;
+    ingame->lockIcon = lockIcon;
+    cc.panels.push_back(ingame->gameObject());
+}
+
+// A dimmed screen with a card in the middle; returns the card.
+GameObject* PopupCard(SceneNode& n, const std::string& title, Vec2 size) {
+    GameObject* shade = Fill(n, "Shade");
+    shade->AddComponent<UiImage>()->color = Palette::kShade;  // also stops taps on what lies below
+    GameObject* card = Rect(n, "Card", {0.5f, 0.5f}, {0, 0}, size);
+    RoundedImage(*card, Palette::kCream, 56, 8, Palette::kWhite);
+    GameObject* header = Rect(card->node(), "Header", {0.5f, 1}, {0, 50}, {size.x * 0.72f, 150});
+    RoundedImage(*header, Palette::kPurple, 48, 6, {1, 1, 1, 0.6f});
+    GameObject* text = Fill(header->node(), "Title");
+    Label(*text, title, 78);
+    return card;
+}
+
+void BuildPause(GameObject& root, CanvasController& cc) {
+    PausePopup* pause = Screen<PausePopup>(root, "Pause", 0.12f);
+    GameObject* card = PopupCard(pause->node(), "PAUSED", {820, 760});
+    Button* resume = BigButton(card->node(), "ResumeButton", "RESUME", Palette::kGreen, {0.5f, 0.5f}, {0, 90}, {600, 200}, IconShape::Play, 90);
+    Button* home = BigButton(card->node(), "HomeButton", "HOME", Palette::kRed, {0.5f, 0.5f}, {0, -170}, {600, 200}, IconShape::ArrowLeft, 90);
+    OnClick(resume, [pause] { pause->Resume(); });
+    OnClick(home, [pause] { pause->GoHome(); });
+    cc.popups.push_back(pause->gameObject());
+}
+
+void ToggleRow(SceneNode& card, const std::string& name, const std::string& text, float y, SettingToggle::Setting which) {
+    GameObject* row = Rect(card, name + "Row", {0.5f, 0.5f}, {0, y}, {680, 150});
+    GameObject* label = GameObject::CreateChild(row->node(), "Label");
+    label->AddComponent<RectNode>()->Stretch({20, 0, 300, 0});
+    Label(*label, text, 68, Palette::kInk)->hAlign = HorizontalAlign::Left;
+    // The switch: a pill that turns green with its knob on the right when on.
+    GameObject* sw = Rect(row->node(), name + "Toggle", {1, 0.5f}, {-10, 0}, {250, 120});
+    auto* track = sw->AddComponent<UiImage>();
+    track->SetSprite(SpriteFactory::RoundedRect(60, Palette::kWhite, 6, {1, 1, 1, 0.6f}));
+    track->type = UiImage::Type::Sliced;
+    sw->AddComponent<Button>();
+    GameObject* knob = Rect(sw->node(), "Knob", {0.5f, 0.5f}, {-62, 0}, {100, 100});
+    auto* knobImg = knob->AddComponent<UiImage>();
+    knobImg->SetSprite(SpriteFactory::Circle(128));
+    knobImg->raycastTarget = false;
+    sw->SetActive(false);
+    auto* toggle = sw->AddComponent<SettingToggle>();
+    toggle->setting = which;
+    RectNode* knobRect = knob->GetComponent<RectNode>();
+    toggle->onShow = [track, knobRect](bool on) {
+        track->color = on ? Palette::kGreen : Color{0.62f, 0.62f, 0.68f, 1};
+        knobRect->anchoredPosition = {on ? 62.f : -62.f, 0};
+    };
+    sw->GetComponent<Button>()->onClick.Subscribe([toggle] { toggle->Toggle(); });
+    sw->SetActive(true);
+}
+
+void BuildSettings(GameObject& root, CanvasController& cc) {
+    SettingsPopup* settings = Screen<SettingsPopup>(root, "Settings", 0.12f);
+    GameObject* card = PopupCard(settings->node(), "SETTINGS", {860, 820});
+    ToggleRow(card->node(), "Sound", "Sound", 130, SettingToggle::Setting::Sound);
+    ToggleRow(card->node(), "Music", "Music", -40, SettingToggle::Setting::Music);
+    ToggleRow(card->node(), "Vibrate", "Vibration", -210, SettingToggle::Setting::Vibrate);
+    Button* close = RoundButton(card->node(), "CloseButton", IconShape::Cross, Palette::kRed, {1, 1}, {40, 40}, 130);
+    OnClick(close, [settings] { settings->CloseSettings(); });
+    cc.popups.push_back(settings->gameObject());
+}
+
+}  // namespace
+
+GameObject* BuildGameCanvas() {
+    if (CanvasController::HasInstance()) return CanvasController::Instance()->gameObject();
+    GameObject* root = GameObject::Create("Canvas");
+    root->SetActive(false);  // the controller wakes once its arrays are filled
+    root->AddComponent<Canvas>();
+    root->AddComponent<RectNode>()->Stretch();
+    auto* cc = root->AddComponent<CanvasController>();
+    BuildHome(*root, *cc);
+    BuildMain(*root, *cc);
+    BuildIngame(*root, *cc);
+    BuildPause(*root, *cc);
+    BuildSettings(*root, *cc);
+
+    GameObject* fade = Fill(root->node(), "FadeToBlack");
+    auto* fadeImg = fade->AddComponent<UiImage>();
+    fadeImg->color = {0, 0, 0, 0};
+    auto* fader = fade->AddComponent<FadeImage>();
+    fader->onAlphaChanged = [fadeImg](float a) { fadeImg->color.a = a; };
+    cc->fadeToBlackImage = fader;
+    // Over everything: swallows taps while a screen animates.
+    GameObject* blocker = Fill(root->node(), "InteractionBlocker");
+    blocker->AddComponent<UiImage>()->color = {0, 0, 0, 0};
+    cc->interactionBlocker = blocker;
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* BuildMoveCounter(Scene& scene, GameObject* hero) {
+    GameObject* go = GameObject::Create("MoveCounter", &scene);
+    go->SetActive(false);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    go->AddComponent<RectNode>()->SetSize({220, 220});
+    go->node().SetLocalScale(Vec3(0.006f));
+    GameObject* bubble = Fill(go->node(), "Bubble");
+    auto* img = bubble->AddComponent<UiImage>();
+    img->SetSprite(SpriteFactory::Circle(128, Palette::kWhite, 10, Palette::kOrange));
+    img->raycastTarget = false;
+    GameObject* number = Fill(go->node(), "Number");
+    TextLabel* text = Label(*number, "0", 130, Palette::kInk);
+    auto* counter = go->AddComponent<MoveCounterCanvas>();
+    counter->numberText = text;
+    counter->c = canvas;
+    counter->hero = hero;
+    counter->heightAboveHero = 1.9f;
+    return go;
+}
+
+bool LoadPanelContent(std::string* error) {
+    const std::string file = std::string(kRollButtonController) + ".json";
+    nlohmann::json j;
+    if (!Resources::ReadJson(file, j, error)) return false;
+    auto data = std::make_shared<AnimationControllerData>();
+    try {
+        from_json(j, *data);
+    } catch (const std::exception& e) {
+        if (error) *error = Resources::ContentDir() + "/" + file + ": " + e.what();
+        return false;
+    }
+    Resources::Put<AnimationControllerData>(kRollButtonController, data);
+    return true;
+}
+
+}  // namespace tl

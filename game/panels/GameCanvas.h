@@ -1,0 +1,19 @@
+#pragma once
+// The game's UI canvas: the canvas controller with the home, main and in-game panels, the
+// pause and settings popups, the interaction blocker and the fade image. Built once; it lives
+// for the whole process (the controller keeps it across scene loads).
+#include <string>
+
+namespace tl {
+
+class GameObject;
+class Scene;
+
+// Builds the canvas unless one exists; returns its root.
+GameObject* BuildGameCanvas();
+// The number over the hero while it walks, a world-space canvas in the board scene.
+GameObject* BuildMoveCounter(Scene& scene, GameObject* hero);
+// Reads content/panels/*.json; false with a message naming the file and the field.
+bool LoadPanelContent(std::string* error);
+
+}  // namespace tl

@@ -1,0 +1,112 @@
+#include "game/panels/UiKit.h"
+
+#include <algorithm>
+#include "engine/scene/GameObject.h"
+
+namespace tl::ui_kit {
+
+Color Darker(const Color& c, float by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
+
+GameObject* Rect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* go = GameObject::CreateChild(parent, name);
+    go->AddComponent<RectNode>()->SetAnchor(anchor).SetPivot(anchor).SetPosition(position).SetSize(size);
+    return go;
+}
+
+GameObject* Fill(SceneNode& parent, const std::string& name) {
+    GameObject* go = GameObject::CreateChild(parent, name);
+    go->AddComponent<RectNode>()->Stretch();
+    return go;
+}
+
+UiImage* RoundedImage(GameObject& go, const Color& color, int radius, int border, const Color& borderColor) {
+    auto* img = go.AddComponent<UiImage>();
+    img->SetSprite(SpriteFactory::RoundedRect(radius, Palette::kWhite, border, borderColor));
+    img->type = UiImage::Type::Sliced;
+    img->color = color;
+    return img;
+}
+
+TextLabel* Label(GameObject& go, const std::string& text, float size, const Color& color, bool bold) {
+    auto* label = go.AddComponent<TextLabel>();
+    label->SetText(text).SetFontSize(size).SetColor(color);
+    label->bold = bold;
+    return label;
+}
+
+TextLabel* ShadowLabel(SceneNode& parent, const std::string& name, const std::string& text, float size, Vec2 anchor,
+                       Vec2 position, Vec2 rectSize, const Color& color) {
+    GameObject* shadow = Rect(parent, name + "Shadow", anchor, position + Vec2(0, -size * 0.07f), rectSize);
+    Label(*shadow, text, size, {0, 0, 0, 0.28f});
+    GameObject* go = Rect(parent, name, anchor, position, rectSize);
+    TextLabel* label = Label(*go, text, size, color);
+    return label;
+}
+
+Button* BigButton(SceneNode& parent, const std::string& name, const std::string& text, const Color& color,
+                  Vec2 anchor, Vec2 position, Vec2 size, IconShape icon, float textSize) {
+    const float lip = std::max(10.f, size.y * 0.09f);
+    GameObject* go = Rect(parent, name, anchor, position, size);
+    // The lip: a darker copy just below the face, drawn first.
+    GameObject* lipGo = GameObject::CreateChild(go->node(), "Lip");
+    lipGo->AddComponent<RectNode>()->Stretch({0, -lip, 0, lip});
+    RoundedImage(*lipGo, Darker(color), 40)->raycastTarget = false;
+    GameObject* face = GameObject::CreateChild(go->node(), "Face");
+    face->AddComponent<RectNode>()->Stretch();
+    UiImage* faceImg = RoundedImage(*face, color, 40, 6, {1, 1, 1, 0.55f});
+    faceImg->raycastTarget = false;
+    // A soft highlight across the top half.
+    GameObject* shine = GameObject::CreateChild(face->node(), "Shine");
+    shine->AddComponent<RectNode>()->SetAnchors({0, 0.52f}, {1, 1}).SetSize({-28, -14}).SetPosition({0, -4});
+    RoundedImage(*shine, {1, 1, 1, 0.18f}, 30)->raycastTarget = false;
+
+    auto* hit = go->AddComponent<UiImage>();  // the clickable area, invisible
+    hit->color = {1, 1, 1, 0};
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = faceImg;
+
+    const bool hasIcon = icon != IconShape::Count;
+    const bool hasText = !text.empty();
+    const float iconSize = std::min(size.y * 0.62f, 150.f);
+    if (hasIcon) {
+        const float x = hasText ? -size.x * 0.5f + size.y * 0.55f : 0;
+        GameObject* iconGo = Rect(face->node(), "Icon", {0.5f, 0.5f}, {x, 4}, {iconSize, iconSize});
+        auto* img = iconGo->AddComponent<UiImage>();
+        img->SetSprite(SpriteFactory::Icon(icon, 128));
+        img->preserveAspect = true;
+        img->raycastTarget = false;
+    }
+    if (hasText) {
+        const float left = hasIcon ? size.y * 0.5f : 0;
+        GameObject* shadow = GameObject::CreateChild(face->node(), "TextShadow");
+        shadow->AddComponent<RectNode>()->Stretch({left, -6, 0, 6});
+        Label(*shadow, text, textSize, {0, 0, 0, 0.25f});
+        GameObject* textGo = GameObject::CreateChild(face->node(), "Text");
+        textGo->AddComponent<RectNode>()->Stretch({left, 0, 0, 0});
+        Label(*textGo, text, textSize);
+    }
+    return button;
+}
+
+Button* RoundButton(SceneNode& parent, const std::string& name, IconShape icon, const Color& color, Vec2 anchor,
+                    Vec2 position, float diameter) {
+    GameObject* go = Rect(parent, name, anchor, position, {diameter, diameter});
+    GameObject* lipGo = GameObject::CreateChild(go->node(), "Lip");
+    lipGo->AddComponent<RectNode>()->Stretch({0, -10, 0, 10});
+    auto* lip = lipGo->AddComponent<UiImage>();
+    lip->SetSprite(SpriteFactory::Circle(128));
+    lip->color = Darker(color);
+    lip->raycastTarget = false;
+    auto* face = go->AddComponent<UiImage>();
+    face->SetSprite(SpriteFactory::Circle(128, Palette::kWhite, 6, {1, 1, 1, 0.6f}));
+    face->color = color;
+    auto* button = go->AddComponent<Button>();
+    GameObject* iconGo = Rect(go->node(), "Icon", {0.5f, 0.5f}, {0, 0}, {diameter * 0.56f, diameter * 0.56f});
+    auto* img = iconGo->AddComponent<UiImage>();
+    img->SetSprite(SpriteFactory::Icon(icon, 128));
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return button;
+}
+
+}  // namespace tl::ui_kit

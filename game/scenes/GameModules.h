@@ -1,0 +1,12 @@
+#pragma once
+// The engine modules the game runs on, in the order their hooks run within a frame phase:
+// input, UI (hit tests after input), physics, the audio clock, then the renderer (a null one
+// headless). A window also opens the sound card; headless runs stay silent.
+namespace tl {
+
+class Engine;
+class Renderer;
+
+Renderer* InstallGameModules(Engine& engine, bool headless);
+
+}  // namespace tl

@@ -1,0 +1,66 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/assets/GameAssets.h"
+#include "game/assets/Preloader.h"
+#include "game/board/BoardContent.h"
+#include "game/board/BoardSceneBuilder.h"
+#include "game/board/BoardScreens.h"
+#include "game/board/GameManager.h"
+#include "game/feedback/FeedbackContent.h"
+#include "game/feedback/SoundManager.h"
+#include "game/panels/CanvasBoardScreens.h"
+#include "game/panels/GameCanvas.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/ScreenSounds.h"
+
+namespace tl {
+
+bool RegisterGameScenes() {
+    const int preloader = SceneManager::RegisterScene(kPreloaderSceneName, BuildPreloaderScene);
+    const int game = SceneManager::RegisterScene(kBoardSceneName, BuildGameScene);
+    if (preloader != 0 || game != Preloader::kGameSceneIndex) {
+        Log::Error("Scene build order is wrong: Preloader at " + std::to_string(preloader) + ", " + kBoardSceneName +
+                   " at " + std::to_string(game));
+        return false;
+    }
+    return true;
+}
+
+void BuildPreloaderScene(Scene& scene) {
+    GameObject* camObj = GameObject::Create("Main Camera", &scene);
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->backgroundColor = {0.58f, 0.82f, 0.96f, 1};
+    GameObject::Create("Preloader", &scene)->AddComponent<Preloader>();
+}
+
+void BuildGameScene(Scene& scene) {
+    BuildBoardScene(scene);
+    if (GameObject* hero = scene.FindByName("Player")) BuildMoveCounter(scene, hero);
+    BuildGameCanvas();
+    // Created with the first board; it opens the home panel and survives the reloads.
+    GameManager::Instance();
+}
+
+void ConnectGameParts() {
+    RegisterFeedbackTemplates();
+    BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
+    PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
+    ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
+        SoundManager::PlaySound(name, pos, volume, pitch);
+    });
+}
+
+bool LoadGameContent(std::string* error) {
+    if (!LoadBoardContent(error)) return false;
+    if (!LoadGameAssets(error)) return false;
+    if (!LoadPanelContent(error)) return false;
+    return true;
+}
+
+}  // namespace tl

@@ -1,0 +1,57 @@
+#pragma once
+// The whole game in a test: the game's modules on a headless engine, the real content, both
+// scenes registered, the parts connected and the SDK starting. Load scene 0 to begin.
+#include <gtest/gtest.h>
+#include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/analytics/AdsSdk.h"
+#include "game/board/BoardLinks.h"
+#include "game/board/BoardScreens.h"
+#include "game/scenes/GameModules.h"
+#include "game/scenes/GameScenes.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/ScreenSounds.h"
+#include "game/screens/UIQueue.h"
+#include "support/EngineFixture.h"
+
+namespace tl::test {
+
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        InstallGameModules(*engine, true);
+        Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+        std::string error;
+        ASSERT_TRUE(LoadGameContent(&error)) << error;
+        ASSERT_TRUE(RegisterGameScenes());
+        BoardLinks::Reset();
+        UIQueue::ClearQueue();
+        ConnectGameParts();
+        AdsSdk::Reset();
+        AdsSdk::Initialize();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        BoardScreens::Install(nullptr);
+        BoardLinks::Reset();
+        PausePopup::SetGoHomeAction(nullptr);
+        ScreenSounds::SetPlayer(nullptr);
+        AdsSdk::Reset();
+    }
+    Scene* Active() const { return SceneManager::GetActiveScene(); }
+    // Taps the button at its centre through injected input; false when it is not tappable.
+    bool Tap(const std::string& path) {
+        Button* b = UiAutomation::FindButton(path);
+        if (!b || !b->IsInteractable()) return false;
+        Input::InjectTap(UiAutomation::ScreenCenter(*b->gameObject()));
+        Frames(3);
+        return true;
+    }
+};
+
+}  // namespace tl::test

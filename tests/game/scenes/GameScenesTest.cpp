@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include "engine/core/Time.h"
+#include "engine/ui/TextLabel.h"
+#include "game/board/MainBoard.h"
+#include "game/panels/HomeUI.h"
+#include "game/panels/MainUI.h"
+#include "game/screens/CanvasController.h"
+#include "tests/game/scenes/GameFixture.h"
+
+namespace tl::test {
+namespace {
+
+TEST_F(GameTest, ThePreloaderWaitsForTheSdkThenTheBoardOpensOnHome) {
+    SceneManager::LoadScene(0);
+    Frames(5);
+    EXPECT_EQ(Active()->name(), kPreloaderSceneName);
+    ASSERT_TRUE(FramesUntil([&] { return Active()->buildIndex() == 1; }, 60));
+    EXPECT_EQ(Active()->name(), "BoardGame_Concept");
+    Frames(2);
+    ASSERT_NE(MainBoard::Instance(), nullptr);
+    ASSERT_NE(CanvasController::GetPanel<HomeUI>(), nullptr);
+    EXPECT_TRUE(CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf());
+    EXPECT_TRUE(log->Contains("No Overlay with name: BottomBar")) << "the bottom bar is a later screen";
+
+    Frames(20);  // the home panel's opening
+    ASSERT_TRUE(Tap("Canvas/Home/PlayButton"));
+    MainUI* main = CanvasController::GetPanel<MainUI>();
+    ASSERT_TRUE(FramesUntil([&] { return main->gameObject()->activeSelf(); }, 120));
+    EXPECT_FALSE(CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return main->goalBox && main->goalBox->activeSelf(); }, 60));
+    EXPECT_EQ(main->goalText->text, "DEFEAT THE BOSS\r\nPass around 3 times to fight");
+}
+
+TEST_F(GameTest, PauseStopsTheGameAndHomeReloadsTheBoardReadyToRoll) {
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(FramesUntil([&] { return Active()->buildIndex() == 1; }, 60));
+    Frames(20);
+    ASSERT_TRUE(Tap("Canvas/Home/PlayButton"));
+    Frames(90);
+    MainBoard* first = MainBoard::Instance();
+    ASSERT_TRUE(Tap("Canvas/Main/TopBar/PauseButton"));
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    Frames(20);
+    ASSERT_TRUE(Tap("Canvas/Pause/Card/HomeButton"));
+    Frames(30);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    ASSERT_NE(MainBoard::Instance(), nullptr);
+    EXPECT_NE(MainBoard::Instance(), first) << "a fresh board";
+    EXPECT_TRUE(CanvasController::GetPanel<MainUI>()->gameObject()->activeSelf());
+    EXPECT_TRUE(UiAutomation::IsInteractable("Canvas/Main/RollButton"));
+}
+
+TEST_F(GameTest, BrokenContentNamesTheFileAndTheField) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tileloop-content-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(TILELOOP_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    { std::ofstream(dir / "assets" / "LevelAssets.json") << R"({"funnelDataList": [{"funnelName": 7}]})"; }
+    Resources::SetContentDir(dir.string());
+    std::string error;
+    EXPECT_FALSE(LoadGameContent(&error));
+    EXPECT_NE(error.find("assets/LevelAssets.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("funnelDataList[0].funnelName"), std::string::npos) << error;
+    Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -122,6 +122,13 @@ TEST_F(BuiltPopups, PauseButtonsResumeOrGoHomeAndTheCrossResumes) {
     EXPECT_EQ(home, 1);
 }
 
+TEST_F(BuiltPopups, TheSettingsPopupPutsItsOwnCanvasOnTheUILayer) {
+    auto* own = settings->gameObject()->AddComponent<Canvas>();
+    own->sortingLayerName = "Default";
+    OpenAndSettle(Popups::Settings);
+    EXPECT_EQ(own->sortingLayerName, "UI");
+}
+
 TEST_F(BuiltPopups, TheFadeDrivesItsImageOnRealTime) {
     Time::SetTimeScale(0);
     bool out = false;

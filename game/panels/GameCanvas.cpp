@@ -114,8 +114,10 @@ void BuildHome(GameObject& root, CanvasController& cc) {
     washImg->SetSprite(SpriteFactory::VerticalGradient({0.14f, 0.1f, 0.3f, 0.6f}, {0.14f, 0.1f, 0.3f, 0}));
     washImg->raycastTarget = false;
 
-    ShadowLabel(n, "Title", "TILELOOP", 200, {0.5f, 1}, {0, -250}, {1060, 260}, Palette::kGold);
-    ShadowLabel(n, "Subtitle", "roll  -  hop  -  fight  -  loot", 56, {0.5f, 1}, {0, -480}, {1000, 90});
+    TextLabel* title = ShadowLabel(n, "Title", "TILELOOP", 170, {0.5f, 1}, {0, -230}, {1060, 230}, Palette::kGold);
+    title->wordWrap = false;
+    n.gameObject()->node().GetChild(n.childCount() - 2)->gameObject()->GetComponent<TextLabel>()->wordWrap = false;
+    ShadowLabel(n, "Subtitle", "roll  -  hop  -  fight  -  loot", 56, {0.5f, 1}, {0, -450}, {1000, 90});
     CurrencyPill(n, "Coins", IconShape::Coin, Palette::kGold, {0, 1}, {40, -60}, TextDataDisplayer::Values::Coins);
     CurrencyPill(n, "Gems", IconShape::Gem, {0.45f, 0.85f, 1.f, 1}, {0, 1}, {340, -60}, TextDataDisplayer::Values::Gems);
     Button* settings = RoundButton(n, "SettingsButton", IconShape::Gear, Palette::kBlue, {1, 1}, {-40, -40}, 150);
@@ -144,10 +146,10 @@ void BuildMain(GameObject& root, CanvasController& cc) {
     fill->raycastTarget = false;
 
     // The goal: white bold text on a dark pill, shown and hidden as one.
-    GameObject* goalBox = Rect(n, "GoalBox", {0.5f, 1}, {0, -275}, {900, 170});
+    GameObject* goalBox = Rect(n, "GoalBox", {0.5f, 1}, {0, -275}, {980, 160});
     RoundedImage(*goalBox, {0.12f, 0.1f, 0.22f, 0.6f}, 50)->raycastTarget = false;
     GameObject* goalGo = Fill(goalBox->node(), "GoalText");
-    TextLabel* goal = Label(*goalGo, "", 58);
+    TextLabel* goal = Label(*goalGo, "", 50);
     goalBox->SetActive(false);
     main->goalBox = goalBox;
 

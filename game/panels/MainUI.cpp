@@ -29,6 +29,7 @@ void MainUI::OnEnable() {
     UI_Panel::OnEnable();
     if (!inventoryWeapons.empty() && inventoryWeapons[0])
         if (SpritePtr bg = WeaponSlots::SlotBackground(*inventoryWeapons[0])) weaponBG = bg;
+    UpdateInventory();
 }
 
 void MainUI::ResetRun() {

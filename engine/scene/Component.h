@@ -89,3 +89,6 @@ struct Collision {
 
 }  // namespace tl
 
+
+// GetComponent's body needs GameObject; including it here keeps Component.h enough on its own.
+#include "engine/scene/GameObject.h"

@@ -27,7 +27,7 @@ double WallNow() {
 
 // What a person taps less often: leaving the run, the settings, the map that does nothing yet.
 float WeightOf(const std::string& name) {
-    if (name == "HomeButton") return 0.1f;
+    if (name == "HomeButton" || name == "GoHomeButton") return 0.1f;
     if (name == "MapButton" || name == "SettingsButton" || name.ends_with("Toggle")) return 0.25f;
     if (name == "PauseButton") return 0.2f;
     return 1.f;

@@ -12,9 +12,9 @@
 #include "game/panels/MoveCounterCanvas.h"
 #include "game/panels/UiKit.h"
 #include "game/screens/CanvasController.h"
-#include "game/screens/FadeImage.h"
 #include "game/screens/PausePopup.h"
-#include "game/screens/SettingToggle.h"
+#include "game/screens/PauseSettingsScreens.h"
+#include "game/screens/ScreenBuilder.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/TextDataDisplayer.h"
 #include "game/screens/TweenScreenAnimator.h"
@@ -194,67 +194,6 @@ void BuildIngame(GameObject& root, CanvasController& cc) {
     cc.panels.push_back(ingame->gameObject());
 }
 
-// A dimmed screen with a card in the middle; returns the card.
-GameObject* PopupCard(SceneNode& n, const std::string& title, Vec2 size) {
-    GameObject* shade = Fill(n, "Shade");
-    shade->AddComponent<UiImage>()->color = Palette::kShade;  // also stops taps on what lies below
-    GameObject* card = Rect(n, "Card", {0.5f, 0.5f}, {0, 0}, size);
-    RoundedImage(*card, Palette::kCream, 56, 8, Palette::kWhite);
-    GameObject* header = Rect(card->node(), "Header", {0.5f, 1}, {0, 50}, {size.x * 0.72f, 150});
-    RoundedImage(*header, Palette::kPurple, 48, 6, {1, 1, 1, 0.6f});
-    GameObject* text = Fill(header->node(), "Title");
-    Label(*text, title, 78);
-    return card;
-}
-
-void BuildPause(GameObject& root, CanvasController& cc) {
-    PausePopup* pause = Screen<PausePopup>(root, "Pause", 0.12f);
-    GameObject* card = PopupCard(pause->node(), "PAUSED", {820, 760});
-    Button* resume = BigButton(card->node(), "ResumeButton", "RESUME", Palette::kGreen, {0.5f, 0.5f}, {0, 90}, {600, 200}, IconShape::Play, 90);
-    Button* home = BigButton(card->node(), "HomeButton", "HOME", Palette::kRed, {0.5f, 0.5f}, {0, -170}, {600, 200}, IconShape::ArrowLeft, 90);
-    OnClick(resume, [pause] { pause->Resume(); });
-    OnClick(home, [pause] { pause->GoHome(); });
-    cc.popups.push_back(pause->gameObject());
-}
-
-void ToggleRow(SceneNode& card, const std::string& name, const std::string& text, float y, SettingToggle::Setting which) {
-    GameObject* row = Rect(card, name + "Row", {0.5f, 0.5f}, {0, y}, {680, 150});
-    GameObject* label = GameObject::CreateChild(row->node(), "Label");
-    label->AddComponent<RectNode>()->Stretch({20, 0, 300, 0});
-    Label(*label, text, 68, Palette::kInk)->hAlign = HorizontalAlign::Left;
-    // The switch: a pill that turns green with its knob on the right when on.
-    GameObject* sw = Rect(row->node(), name + "Toggle", {1, 0.5f}, {-10, 0}, {250, 120});
-    auto* track = sw->AddComponent<UiImage>();
-    track->SetSprite(SpriteFactory::RoundedRect(60, Palette::kWhite, 6, {1, 1, 1, 0.6f}));
-    track->type = UiImage::Type::Sliced;
-    sw->AddComponent<Button>();
-    GameObject* knob = Rect(sw->node(), "Knob", {0.5f, 0.5f}, {-62, 0}, {100, 100});
-    auto* knobImg = knob->AddComponent<UiImage>();
-    knobImg->SetSprite(SpriteFactory::Circle(128));
-    knobImg->raycastTarget = false;
-    sw->SetActive(false);
-    auto* toggle = sw->AddComponent<SettingToggle>();
-    toggle->setting = which;
-    RectNode* knobRect = knob->GetComponent<RectNode>();
-    toggle->onShow = [track, knobRect](bool on) {
-        track->color = on ? Palette::kGreen : Color{0.62f, 0.62f, 0.68f, 1};
-        knobRect->anchoredPosition = {on ? 62.f : -62.f, 0};
-    };
-    sw->GetComponent<Button>()->onClick.Subscribe([toggle] { toggle->Toggle(); });
-    sw->SetActive(true);
-}
-
-void BuildSettings(GameObject& root, CanvasController& cc) {
-    SettingsPopup* settings = Screen<SettingsPopup>(root, "Settings", 0.12f);
-    GameObject* card = PopupCard(settings->node(), "SETTINGS", {860, 820});
-    ToggleRow(card->node(), "Sound", "Sound", 130, SettingToggle::Setting::Sound);
-    ToggleRow(card->node(), "Music", "Music", -40, SettingToggle::Setting::Music);
-    ToggleRow(card->node(), "Vibrate", "Vibration", -210, SettingToggle::Setting::Vibrate);
-    Button* close = RoundButton(card->node(), "CloseButton", IconShape::Cross, Palette::kRed, {1, 1}, {40, 40}, 130);
-    OnClick(close, [settings] { settings->CloseSettings(); });
-    cc.popups.push_back(settings->gameObject());
-}
-
 }  // namespace
 
 GameObject* BuildGameCanvas() {
@@ -267,19 +206,11 @@ GameObject* BuildGameCanvas() {
     BuildHome(*root, *cc);
     BuildMain(*root, *cc);
     BuildIngame(*root, *cc);
-    BuildPause(*root, *cc);
-    BuildSettings(*root, *cc);
-
-    GameObject* fade = Fill(root->node(), "FadeToBlack");
-    auto* fadeImg = fade->AddComponent<UiImage>();
-    fadeImg->color = {0, 0, 0, 0};
-    auto* fader = fade->AddComponent<FadeImage>();
-    fader->onAlphaChanged = [fadeImg](float a) { fadeImg->color.a = a; };
-    cc->fadeToBlackImage = fader;
-    // Over everything: swallows taps while a screen animates.
-    GameObject* blocker = Fill(root->node(), "InteractionBlocker");
-    blocker->AddComponent<UiImage>()->color = {0, 0, 0, 0};
-    cc->interactionBlocker = blocker;
+    cc->popups.push_back(BuildPausePopup(root->node())->gameObject());
+    cc->popups.push_back(BuildSettingsPopup(root->node())->gameObject());
+    cc->fadeToBlackImage = ScreenBuilder::FadeToBlack(root->node());
+    // Last, so it lies over every screen: swallows taps while a screen animates.
+    cc->interactionBlocker = ScreenBuilder::InteractionBlocker(root->node());
     root->SetActive(true);
     return root;
 }

@@ -44,7 +44,7 @@ TEST_F(GameTest, PauseStopsTheGameAndHomeReloadsTheBoardReadyToRoll) {
     ASSERT_TRUE(Tap("Canvas/Main/TopBar/PauseButton"));
     EXPECT_EQ(Time::timeScale(), 0.f);
     Frames(20);
-    ASSERT_TRUE(Tap("Canvas/Pause/Card/HomeButton"));
+    ASSERT_TRUE(Tap("Canvas/Pause/Card/GoHomeButton"));
     Frames(30);
     EXPECT_EQ(Time::timeScale(), 1.f);
     ASSERT_NE(MainBoard::Instance(), nullptr);

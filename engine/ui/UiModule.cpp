@@ -46,6 +46,7 @@ struct UiModule::Walk {
         int layer = 0, order = 0;
         const Canvas* root = nullptr;
         const Canvas* nearest = nullptr;
+        const Button* button = nullptr;  // the nearest button at or above, whose target may be here
     };
 
     Vec3 ToOut(const State& s, Vec2 canvasPoint) const {
@@ -75,12 +76,14 @@ struct UiModule::Walk {
                 s.blocks = s.blocks && g->blocksRaycasts;
             }
         }
-        const Button* button = go.GetComponent<Button>();
+        if (const Button* own = go.GetComponent<Button>()) s.button = own;
+        const Button* button = s.button && s.button->isActiveAndEnabled() ? s.button : nullptr;
         for (Graphic* g : go.GetComponents<Graphic>()) {
             if (!g->enabled()) continue;
             const int seq = sequence++;
             if (hits && g->raycastTarget && s.blocks) AddHit(s, go, seq);
-            if (quads && s.alpha > 0) Draw(s, *g, button && button->isActiveAndEnabled() && button->TargetGraphic() == g ? button : nullptr);
+            // A button tints its target graphic, which may sit on a child (a face over a hit area).
+            if (quads && s.alpha > 0) Draw(s, *g, button && button->TargetGraphic() == g ? button : nullptr);
         }
         for (const SceneNode* child : go.node().children()) Visit(*child->gameObject(), s, false);
     }

@@ -181,3 +181,24 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl::test {
+
+TEST_F(UiTest, ADisabledButtonGreysItsTargetGraphicAlsoOnAChild) {
+    int clicks = 0;
+    Button* b = MakeButton(canvasObject->node(), "Roll", {540, 300}, {400, 160}, &clicks);
+    b->GetComponent<UiImage>()->color = {1, 1, 1, 0};  // the invisible hit area
+    UiImage* face = MakeImage(b->node(), "Face", {200, 80}, {400, 160});
+    face->raycastTarget = false;
+    b->targetGraphic = face;
+    auto faceColour = [&] {
+        for (auto& e : Drawn())
+            if (e.quad.color.a > 0) return e.quad.color;
+        return Color::Clear();
+    };
+    EXPECT_EQ(faceColour().r, 1.f);
+    b->interactable = false;
+    EXPECT_NEAR(faceColour().r, b->disabledColor.r, 1e-6f);
+}
+
+}  // namespace tl::test

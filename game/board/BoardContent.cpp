@@ -136,27 +136,27 @@ bool ParseBoardLayout(const json& j, const std::string& file, BoardLayout& out, 
     for (size_t i = 0; i < tiles->size() && r.ok(); ++i) {
         const std::string p = "tiles[" + std::to_string(i) + "]";
         const json& t = (*tiles)[i];
-        TileSpec spec;
+        TileSpec tileEntry;
         if (const json* kind = r.Field(t, p, "tileType", true)) {
             auto parsed = kind->is_string() ? ParseTileType(kind->get<std::string>()) : std::nullopt;
             if (!parsed)
                 r.Fail(p + ".tileType", "unknown tile kind " + kind->dump());
             else
-                spec.tileType = *parsed;
+                tileEntry.tileType = *parsed;
         }
-        r.Bool(t, p, "isCorner", spec.isCorner, false);
-        r.Int(t, p, "combatStrength", spec.combatStrength);
-        r.Bool(t, p, "flipInitAnimation", spec.flipInitAnimation, false);
+        r.Bool(t, p, "isCorner", tileEntry.isCorner, false);
+        r.Int(t, p, "combatStrength", tileEntry.combatStrength);
+        r.Bool(t, p, "flipInitAnimation", tileEntry.flipInitAnimation, false);
         if (!r.ok()) break;
         const bool cornerIndex = i % 10 == 0;
-        if (spec.isCorner != cornerIndex)
+        if (tileEntry.isCorner != cornerIndex)
             r.Fail(p + ".isCorner", cornerIndex ? "a corner index (0, 10, 20, 30) must be a corner"
                                                 : "only indexes 0, 10, 20 and 30 are corners");
-        else if (spec.combatStrength < 0)
+        else if (tileEntry.combatStrength < 0)
             r.Fail(p + ".combatStrength", "must be 0 or more");
-        else if ((i == 0) != (spec.tileType == TileType::Start))
+        else if ((i == 0) != (tileEntry.tileType == TileType::Start))
             r.Fail(p + ".tileType", i == 0 ? "tile 0 must be the Start tile" : "only tile 0 may be a Start tile");
-        out.tiles.push_back(spec);
+        out.tiles.push_back(tileEntry);
     }
     return r.ok();
 }

@@ -228,16 +228,16 @@ void BuildBoardScene(Scene& scene) {
     board->fullBoardCameraRef = fullBoardCam;
     board->art = art;
     for (int i = 0; i < static_cast<int>(layout.tiles.size()); ++i) {
-        const TileSpec& spec = layout.tiles[static_cast<size_t>(i)];
+        const TileSpec& tileEntry = layout.tiles[static_cast<size_t>(i)];
         GameObject* tileObj = GameObject::CreateChild(boardObj->node(), "tile");
         // Origins sit one tile thickness below the top, so every TilePosition lies at y = 0.
         tileObj->node().SetLocalPosition(RingPosition(layout, i) - math::Up() * tuning.tileThickness);
-        tileObj->AddComponent<MeshRenderer>(spec.isCorner ? art->normalTileCorner : art->normalTile, art->normalTileMat);
+        tileObj->AddComponent<MeshRenderer>(tileEntry.isCorner ? art->normalTileCorner : art->normalTile, art->normalTileMat);
         auto* tile = tileObj->AddComponent<BoardTile>();
-        tile->tileType = spec.tileType;
-        tile->isCorner = spec.isCorner;
-        tile->combatStrength = spec.combatStrength;
-        tile->flipInitAnimation = spec.flipInitAnimation;
+        tile->tileType = tileEntry.tileType;
+        tile->isCorner = tileEntry.isCorner;
+        tile->combatStrength = tileEntry.combatStrength;
+        tile->flipInitAnimation = tileEntry.flipInitAnimation;
         tile->passGoCoins = tuning.passGoCoins;
         board->tiles.push_back(tile);
     }

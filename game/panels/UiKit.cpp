@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include "engine/scene/GameObject.h"
+#include "game/screens/ScreenBuilder.h"
 
 namespace tl::ui_kit {
 
-Color Darker(const Color& c, float by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
+// The shared pieces come from the screens' builder, so panels and popups are made alike.
+Color Darker(const Color& c, float by) { return ScreenBuilder::Darker(c, by); }
 
 GameObject* Rect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* go = GameObject::CreateChild(parent, name);
-    go->AddComponent<RectNode>()->SetAnchor(anchor).SetPivot(anchor).SetPosition(position).SetSize(size);
-    return go;
+    return ScreenBuilder::Rect(parent, name, anchor, position, size);
 }
 
-GameObject* Fill(SceneNode& parent, const std::string& name) {
-    GameObject* go = GameObject::CreateChild(parent, name);
-    go->AddComponent<RectNode>()->Stretch();
-    return go;
-}
+GameObject* Fill(SceneNode& parent, const std::string& name) { return ScreenBuilder::Fill(parent, name); }
 
 UiImage* RoundedImage(GameObject& go, const Color& color, int radius, int border, const Color& borderColor) {
     auto* img = go.AddComponent<UiImage>();
@@ -90,23 +86,7 @@ Button* BigButton(SceneNode& parent, const std::string& name, const std::string&
 
 Button* RoundButton(SceneNode& parent, const std::string& name, IconShape icon, const Color& color, Vec2 anchor,
                     Vec2 position, float diameter) {
-    GameObject* go = Rect(parent, name, anchor, position, {diameter, diameter});
-    GameObject* lipGo = GameObject::CreateChild(go->node(), "Lip");
-    lipGo->AddComponent<RectNode>()->Stretch({0, -10, 0, 10});
-    auto* lip = lipGo->AddComponent<UiImage>();
-    lip->SetSprite(SpriteFactory::Circle(128));
-    lip->color = Darker(color);
-    lip->raycastTarget = false;
-    auto* face = go->AddComponent<UiImage>();
-    face->SetSprite(SpriteFactory::Circle(128, Palette::kWhite, 6, {1, 1, 1, 0.6f}));
-    face->color = color;
-    auto* button = go->AddComponent<Button>();
-    GameObject* iconGo = Rect(go->node(), "Icon", {0.5f, 0.5f}, {0, 0}, {diameter * 0.56f, diameter * 0.56f});
-    auto* img = iconGo->AddComponent<UiImage>();
-    img->SetSprite(SpriteFactory::Icon(icon, 128));
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return button;
+    return ScreenBuilder::RoundButton(parent, name, icon, color, anchor, position, diameter);
 }
 
 }  // namespace tl::ui_kit

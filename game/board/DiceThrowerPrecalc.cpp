@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Haptics.h"
@@ -142,6 +143,10 @@ DiceThrowerPrecalc::ThrowResult DiceThrowerPrecalc::ThrowOnce(int wantedA, int w
     }
     if (!settled) return ThrowResult::NotSettled;
 
+    // The dice rest: the throw counts as complete (and shakes the board) before each die is
+    // checked for lying flat; one on an edge still sends the whole throw round again.
+    Log::Error("Roll complete, tweak results");
+    if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.35f, 0.35f);
     const int wanted[2] = {wantedA, wantedB};
     for (int i = 0; i < 2; ++i) {
         const int face = GetUpFace(dice_[i]->rotation());
@@ -159,19 +164,17 @@ DiceThrowerPrecalc::ThrowResult DiceThrowerPrecalc::ThrowOnce(int wantedA, int w
 }
 
 void DiceThrowerPrecalc::RecordRoll(const std::vector<int>& p) {
+    lastAttempts_ = 0;
+    // Nothing to simulate outside a running game (a thrower built without an engine).
+    if (!Engine::Current()) return;
     if (!world_) Init();
     const int a = !p.empty() ? p[0] - 1 : -1;
     const int b = p.size() > 1 ? p[1] - 1 : -1;
-    lastAttempts_ = 0;
     // A failed throw is repeated with the same wish, so a steered roll stays steered.
     for (int attempt = 1; attempt <= kMaxThrowAttempts; ++attempt) {
         lastAttempts_ = attempt;
         const ThrowResult result = ThrowOnce(a, b);
-        if (result == ThrowResult::Settled) {
-            Log::Error("Roll complete, tweak results");
-            if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.35f, 0.35f);
-            return;
-        }
+        if (result == ThrowResult::Settled) return;
         Log::Warning(result == ThrowResult::NotSettled ? "Roll failed, try again" : "Roll failed, dice not laying flat!");
     }
     // The tray never let the dice rest flat (broken dice content): show the last throw, turned

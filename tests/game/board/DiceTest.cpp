@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/board/DiceThrowerPrecalc.h"
 #include "game/board/DieFace.h"
@@ -108,6 +110,37 @@ TEST_F(DiceTest, ARepeatedThrowKeepsTheWish) {
     }
     EXPECT_TRUE(repeated);
     EXPECT_TRUE(log->Contains("Roll failed, try again"));
+}
+
+TEST_F(DiceTest, DiceRestingOnAnEdgeCompleteTheThrowThenThrowAgain) {
+    // Dice that start corner-up and fall asleep at once, mid-tumble, rest on an edge.
+    const Quat cornerUp = math::AngleAxis(45, math::Right()) * math::AngleAxis(35.26f, math::Forward());
+    for (int i = 0; i < 2; ++i) {
+        PhysicsBody* copy = dice()->dieCopy(i);
+        copy->SetSleepThresholds(1e6f, 1e6f);
+        copy->Teleport(copy->position(), cornerUp);
+    }
+    dice()->dicePhysicsScene()->SetDeactivationTime(1e-4f);
+    Random::InitState(7);
+    EXPECT_EQ(Throw({2, 6}), std::make_pair(2, 6));
+    EXPECT_GT(dice()->lastThrowAttempts(), 1);
+    const auto& records = log->records;
+    int edges = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].msg != "Roll failed, dice not laying flat!") continue;
+        ++edges;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(records[i - 1].msg, "Roll complete, tweak results") << "each rested throw is complete first";
+    }
+    EXPECT_GT(edges, 0);
+}
+
+TEST(DiceWithoutEngineTest, NothingIsThrownOutsideARunningGame) {
+    DiceThrowerPrecalc thrower;
+    thrower.RecordRoll({3, 5});
+    EXPECT_FALSE(thrower.IsInitialised());
+    EXPECT_EQ(thrower.lastThrowAttempts(), 0);
+    EXPECT_TRUE(thrower.recordings[0].positions.empty());
 }
 
 TEST_F(DiceTest, ThrowsFeelTheirWayOut) {

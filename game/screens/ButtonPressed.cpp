@@ -12,7 +12,9 @@ void ButtonPressed::OnButtonClick() {
     GameObject* panel = inventoryObj.get();
     if (isOpen) {
         ExecuteTrigger("Close");
-        pendingHide_ = RoutineHelper::DelayedCall(kHideDelay, [panel] { panel->SetActive(false); }, true, panel);
+        // Without a panel there is nothing to hide (and no owner to stop the call).
+        if (panel)
+            pendingHide_ = RoutineHelper::DelayedCall(kHideDelay, [panel] { panel->SetActive(false); }, true, panel);
         isOpen = false;
         return;
     }

@@ -105,6 +105,13 @@ TEST_F(SmallPieces, TheSlideOutPanelOpensAtOnceAndHidesShortlyAfterItsCloseTrigg
     Frames(20);
     EXPECT_TRUE(panel->activeSelf()) << "a reopened panel stays shown";
     EXPECT_TRUE(toggle->isOpen);
+
+    // A button whose panel is not set still flips its state, and nothing is hidden later.
+    auto* bare = GameObject::CreateChild(root->node(), "BareToggle")->AddComponent<ButtonPressed>();
+    bare->OnButtonClick();
+    bare->OnButtonClick();
+    Frames(20);
+    EXPECT_FALSE(bare->isOpen);
 }
 
 TEST_F(SmallPieces, OverlappingVignettePulsesShowTheStrongestAndDisableStopsThemAll) {

@@ -11,6 +11,7 @@
 #include <vector>
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/RoutineHelper.h"
 #include "game/framework/Singleton.h"
 #include "game/screens/FadeImage.h"
@@ -28,6 +29,8 @@ public:
     std::vector<Ref<GameObject>> popups;
     std::vector<Ref<GameObject>> overlays;
     Ref<GameObject> interactionBlocker;
+    // The canvas that holds every screen; the one on the controller's object when unset.
+    Ref<Canvas> canvas;
     Ref<FadeImage> fadeToBlackImage;
 
     static constexpr float kFadeDuration = 0.5f;
@@ -125,6 +128,8 @@ protected:
         if (this->gameObject()->IsDestroyRequested()) return false;
         CloseAllPopups();
         SetAnimationCount(0);
+        if (!canvas) canvas = this->template GetComponent<Canvas>();
+        if (Canvas* c = canvas.get()) c->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
         HideFade();
         return true;
     }

@@ -105,6 +105,8 @@ bool UI_ElementBase::FinishClosing() {
 void UI_ElementBase::CloseAnimationComplete() {
     if (!FinishClosing()) return;
     if (onCloseAction) {
+        // Cleared before it runs: an action that reopens this screen with a fresh onCloseAction
+        // keeps the fresh one.
         Callback action = std::move(onCloseAction);
         onCloseAction = nullptr;
         action();

@@ -122,6 +122,11 @@ TEST_F(BuiltPopups, PauseButtonsResumeOrGoHomeAndTheCrossResumes) {
     EXPECT_EQ(home, 1);
 }
 
+TEST_F(BuiltPopups, TheControllerDrawsItsCanvasInScreenSpaceThroughTheCamera) {
+    EXPECT_EQ(controller->canvas.get(), canvas) << "found on the controller's object";
+    EXPECT_EQ(canvas->renderMode, Canvas::RenderMode::ScreenSpaceCamera);
+}
+
 TEST_F(BuiltPopups, TheSettingsPopupPutsItsOwnCanvasOnTheUILayer) {
     auto* own = settings->gameObject()->AddComponent<Canvas>();
     own->sortingLayerName = "Default";

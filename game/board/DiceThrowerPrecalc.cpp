@@ -179,7 +179,7 @@ void DiceThrowerPrecalc::RecordRoll(const std::vector<int>& p) {
     }
     // The tray never let the dice rest flat (broken dice content): show the last throw, turned
     // so that the face nearest to up (or the wished one) ends on top.
-    Log::Error("Dice never settled in " + std::to_string(kMaxThrowAttempts) + " throws; check content/board/Dice.json");
+    Log::Error("Dice never came to rest flat in " + std::to_string(kMaxThrowAttempts) + " throws; check content/board/Dice.json");
     const int wanted[2] = {a, b};
     for (int i = 0; i < 2; ++i) {
         DiceRollRecording& rec = recordings[i];

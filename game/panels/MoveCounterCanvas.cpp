@@ -13,11 +13,15 @@ void MoveCounterCanvas::Awake() {
         canvas->worldCamera = GameManager::Instance()->uiCam();
         canvas->sortingLayerName = "Overhead";
     }
-    Hide();
+    // The counter is built inactive, so the first ShowText is what wakes it: that one must not
+    // be undone by the hiding here.
+    if (!showing_) Hide();
 }
 
 void MoveCounterCanvas::ShowText(int moveNum) {
+    showing_ = true;
     gameObject()->SetActive(true);
+    showing_ = false;
     if (TextLabel* t = numberText.get()) t->text = std::to_string(moveNum);
     Place();
 }

@@ -26,6 +26,7 @@ protected:
 
 private:
     void Place();
+    bool showing_ = false;  ///< inside ShowText's activation
 };
 
 }  // namespace tl

@@ -16,6 +16,10 @@
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
 #include "game/panels/MainUI.h"
+#include "game/panels/MoveCounterCanvas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/Camera.h"
+#include "game/board/GameManager.h"
 #include "game/screens/CanvasController.h"
 #include "support/EngineFixture.h"
 
@@ -97,6 +101,37 @@ TEST_F(PanelsTest, RollEffectsGoalTextProgressAndSlots) {
     EXPECT_EQ(fourth->GetComponentInChildren<TextLabel>()->text, "");
     EXPECT_EQ(main->inventoryWeapons[2]->GetComponentInChildren<TextLabel>()->text, "knife");
     EXPECT_EQ(main->inventoryWeapons[2]->GetComponent<UiImage>()->sprite, main->weaponBG);
+}
+
+TEST_F(PanelsTest, TheMoveCounterShowsFromTheFirstHopOverTheHeroFacingTheCamera) {
+    for (BoardTile* t : board->tiles) t->tileType = t->idx == 0 ? TileType::Start : TileType::Armory;
+    Scene& scene = *SceneManager::GetActiveScene();
+    GameObject* hero = scene.FindByName("Player");
+    ASSERT_NE(hero, nullptr);
+    GameObject* go = BuildMoveCounter(scene, hero);
+    auto* counter = go->GetComponent<MoveCounterCanvas>();
+    auto placedOverHero = [&] {
+        return glm::length(go->node().position() - (hero->node().position() + math::Up() * counter->heightAboveHero)) < 1e-4f;
+    };
+    Frames(1);
+    EXPECT_FALSE(go->activeSelf()) << "hidden until the hero walks";
+
+    board->RolledDice(3);  // the very first number the counter ever shows
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(counter->numberText->text, "3");
+    EXPECT_EQ(counter->c->sortingLayerName, "Overhead");
+    EXPECT_EQ(counter->c->worldCamera, GameManager::Instance()->uiCam());
+    EXPECT_TRUE(placedOverHero());
+    const Camera* cam = counter->c->camera();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_LT(math::Angle(go->node().rotation(), cam->node().rotation()), 0.01f);
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("Landed on tile: Armory"); }, 300));
+    EXPECT_FALSE(go->activeSelf()) << "hidden on landing";
+
+    counter->ShowText(1);
+    hero->node().SetPosition(hero->node().position() + Vec3(1, 0, 0));
+    Frames(1);
+    EXPECT_TRUE(placedOverHero()) << "it follows the hero";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "game/feedback/CameraShaker.h"
+#include "game/feedback/EffectComponent.h"
 #include "game/feedback/FlashEffect.h"
 #include "game/feedback/ScaleEffect.h"
 
@@ -18,10 +19,10 @@ constexpr float kDefaultShakeAmplitude = 0.3f;
 constexpr float kDefaultShakeFrequency = 5.f;
 constexpr float kDefaultOffsetScale = 1.5f;
 
+// A component on its way out (removal lands at the end of the frame) is not reused.
 template <typename T>
 T* GetOrAdd(GameObject* go) {
-    T* c = go->GetComponent<T>();
-    return c ? c : go->AddComponent<T>();
+    return GetOrAddEffectComponent<T>(go);
 }
 
 bool Usable(GameObject* target) { return target && target->activeSelf(); }

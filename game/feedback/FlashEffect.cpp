@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/feedback/EffectComponent.h"
 
 namespace tl {
 
@@ -44,9 +45,8 @@ void FlashEffect::StartFlashEffect(const Curve& flashAnimation, const std::share
         if (child == renderer) continue;
         GameObject* go = child->gameObject();
         if (go->tag() == kIgnoreFlashTag) continue;
-        FlashEffect* fx = go->GetComponent<FlashEffect>();
-        if (!fx) fx = go->AddComponent<FlashEffect>();
-        fx->StartFlashEffect(flashAnimation, flashMaterial, flashColor, duration, false, unscaledTime);
+        GetOrAddEffectComponent<FlashEffect>(go)->StartFlashEffect(flashAnimation, flashMaterial, flashColor, duration,
+                                                                   false, unscaledTime);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -75,6 +76,47 @@ TEST_F(FeedbackManagerTest, PresetsByNameAndStopFlash) {
     EXPECT_EQ(MaterialCount(go), 1u);
     Frames(1);
     EXPECT_EQ(go->GetComponent<FlashEffect>(), nullptr);
+}
+
+// Runs `act` once, at the end of the first frame in which the object's T has asked to go.
+template <typename T>
+class WhenGoing : public Component {
+public:
+    std::function<void()> act;
+    bool acted = false;
+
+protected:
+    void Start() override {
+        StartRoutine([this] {
+            T* c = GetComponent<T>();
+            if (!acted && c && c->IsDestroyRequested()) {
+                acted = true;
+                act();
+            }
+            return Wait::EndOfFrame();
+        });
+    }
+};
+
+// An effect component removes itself at the end of the frame; an effect started on it in that
+// frame must not go down with it.
+TEST_F(FeedbackManagerTest, EffectsStartedWhileTheOldComponentIsGoingRunInFull) {
+    GameObject* go = MeshObject("tile");
+    FeedbackManager::Flash(go);
+    FeedbackManager::StopFlash(go);
+    FeedbackManager::Flash(go, std::string("Hit"));
+    ASSERT_EQ(MaterialCount(go), 2u);
+    Seconds(0.5f);
+    EXPECT_EQ(MaterialCount(go), 1u) << "no flash slot left behind";
+
+    // A pulse in the very frame the previous pulse's component goes (2 s after it ended).
+    auto* later = go->AddComponent<WhenGoing<ScaleEffect>>();
+    later->act = [go] { FeedbackManager::Scale(go, FeedbackManager::ScaleAnimations::ScaleIn, 0.35f, 1.f); };
+    FeedbackManager::Scale(go, 0.35f, 1.5f, false);
+    Seconds(2.5f);
+    ASSERT_TRUE(later->acted);
+    Seconds(0.5f);
+    EXPECT_EQ(go->node().localScale(), Vec3(1, 1, 1)) << "the second pulse ran to its end";
 }
 
 TEST_F(FeedbackManagerTest, ScalePulseReturnsToBaseScaleAndKeepsItAcrossQuickRepeats) {

@@ -8,10 +8,12 @@
 #include "game/assets/GameAssets.h"
 #include "game/assets/Preloader.h"
 #include "game/board/BoardContent.h"
+#include "game/board/BoardLinks.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/GameManager.h"
 #include "game/feedback/FeedbackContent.h"
+#include "game/feedback/FeedbackManager.h"
 #include "game/feedback/SoundManager.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
@@ -50,6 +52,16 @@ void BuildGameScene(Scene& scene) {
 void ConnectGameParts() {
     RegisterFeedbackTemplates();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
+    // The board's links to the parts that exist so far; the others stay unconnected.
+    BoardLinks& links = BoardLinks::Get();
+    links.initLevelAssets = [] {
+        if (LevelAssets* assets = LevelAssets::Instance()) assets->Init();
+    };
+    links.bounceTile = [](GameObject& tile) {
+        FeedbackManager::ScaleOffsetYAxis(&tile, FeedbackManager::ScaleAnimations::Bounce, 0.35f, 1.2f, true, 1.5f, 0.5f,
+                                          false);
+    };
+    links.flashTile = [](GameObject& tile, Color color) { FeedbackManager::Flash(&tile, color); };
     PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);

@@ -4,7 +4,10 @@
 #include <unistd.h>
 #include "engine/core/Time.h"
 #include "engine/ui/TextLabel.h"
+#include "game/board/BoardTile.h"
 #include "game/board/MainBoard.h"
+#include "game/feedback/FlashEffect.h"
+#include "game/feedback/ScaleEffect.h"
 #include "game/panels/HomeUI.h"
 #include "game/panels/MainUI.h"
 #include "game/screens/CanvasController.h"
@@ -51,6 +54,20 @@ TEST_F(GameTest, PauseStopsTheGameAndHomeReloadsTheBoardReadyToRoll) {
     EXPECT_NE(MainBoard::Instance(), first) << "a fresh board";
     EXPECT_TRUE(CanvasController::GetPanel<MainUI>()->gameObject()->activeSelf());
     EXPECT_TRUE(UiAutomation::IsInteractable("Canvas/Main/RollButton"));
+}
+
+TEST_F(GameTest, StartUpInitsTheLevelAssetsAndEveryHopBouncesAndFlashesItsTile) {
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(FramesUntil([&] { return Active()->buildIndex() == 1; }, 60));
+    Frames(2);
+    EXPECT_FALSE(log->Contains("Board link not connected: initLevelAssets"));
+    MainBoard* board = MainBoard::Instance();
+    ASSERT_NE(board, nullptr);
+    board->RolledDice(2);
+    GameObject* first = board->Tile(1)->gameObject();
+    ASSERT_TRUE(FramesUntil([&] { return board->playerCurrentTile == 1; }, 120));
+    EXPECT_NE(first->GetComponent<ScaleEffect>(), nullptr) << "the bounce of the tile the hero lands on";
+    EXPECT_NE(first->GetComponent<FlashEffect>(), nullptr) << "and its flash";
 }
 
 TEST_F(GameTest, BrokenContentNamesTheFileAndTheField) {

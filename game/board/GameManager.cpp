@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/board/BoardLinks.h"
 #include "game/board/BoardScreens.h"
+#include "game/board/MainBoard.h"
 
 namespace tl {
 
@@ -56,6 +57,9 @@ void GameManager::SceneChanged(Scene*, Scene*) {
     BoardScreens& screens = BoardScreens::Get();
     // The reload leaves the panels as the new scene has them; the roll needs the main panel.
     if (!screens.IsPanelActive(BoardScreens::Panel::Main)) screens.OpenPanel(BoardScreens::Panel::Main);
+    // The fresh board is built with blank tiles and no home panel comes before this run: its
+    // tiles pop up and take their dress here, as the play button does for the first run.
+    if (MainBoard* board = MainBoard::Instance()) board->InitTiles();
     screens.ReadyToRoll();
 }
 

@@ -52,6 +52,9 @@ TEST_F(BoardTest, GoingHomeReloadsTheBoardAndOpensMainBeforeTheRoll) {
     ASSERT_GE(screens->calls.size(), 2u);
     EXPECT_EQ(screens->calls[screens->calls.size() - 2], "OpenPanel:Main");
     EXPECT_EQ(screens->calls.back(), "ReadyToRoll");
+    // The fresh board's tiles pop up with their dress: there is no play button before this run.
+    Frames(60);
+    for (BoardTile* t : fresh->tiles) EXPECT_TRUE(t->icon) << t->idx;
     // A later scene change does not roll again: the handler unsubscribed itself.
     SceneManager::LoadScene(kBoardSceneName);
     Frames(2);

@@ -39,3 +39,24 @@ function(tl_add_subfolders dir)
     add_subdirectory(${dir}/${sub})
   endforeach()
 endfunction()
+
+# Runs a test executable again on a virtual display (xvfb-run), for the tests that skip without
+# one. On that display a window that cannot be opened is a failure, not a skip. The GL driver
+# and D-Bus leak a few small blocks from a library unloaded before the leak check runs (so no
+# suppression can name it); our own code's leaks are caught by the headless runs of the same
+# code. Without xvfb-run the test reports itself skipped.
+function(tl_add_display_test name target)
+  cmake_parse_arguments(D "" "FILTER" "" ${ARGN})
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    set(args)
+    if(D_FILTER)
+      set(args --gtest_filter=${D_FILTER})
+    endif()
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24" $<TARGET_FILE:${target}> ${args})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TL_REQUIRE_DISPLAY=1;LSAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
+  else()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "xvfb-run not found: skipped")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped")
+  endif()
+endfunction()

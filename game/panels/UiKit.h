@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/screens/ScreenBuilder.h"
 
 namespace tl {
 
@@ -17,15 +18,16 @@ class SceneNode;
 
 namespace ui_kit {
 
+// The screens' palette, so panels and popups share their colours, plus the panels' extras.
 struct Palette {
-    static constexpr Color kInk{0.16f, 0.15f, 0.25f, 1};
+    static constexpr Color kInk = ScreenBuilder::kInk;
     static constexpr Color kWhite{1, 1, 1, 1};
-    static constexpr Color kCream{1.f, 0.97f, 0.9f, 1};
-    static constexpr Color kGreen{0.33f, 0.80f, 0.38f, 1};
-    static constexpr Color kOrange{1.f, 0.60f, 0.18f, 1};
-    static constexpr Color kBlue{0.30f, 0.62f, 0.98f, 1};
-    static constexpr Color kPurple{0.56f, 0.40f, 0.92f, 1};
-    static constexpr Color kRed{0.95f, 0.36f, 0.36f, 1};
+    static constexpr Color kCream = ScreenBuilder::kCream;
+    static constexpr Color kGreen = ScreenBuilder::kGreen;
+    static constexpr Color kOrange = ScreenBuilder::kOrange;
+    static constexpr Color kBlue = ScreenBuilder::kBlue;
+    static constexpr Color kPurple = ScreenBuilder::kPurple;
+    static constexpr Color kRed = ScreenBuilder::kRed;
     static constexpr Color kGold{1.f, 0.82f, 0.25f, 1};
     static constexpr Color kShade{0.10f, 0.09f, 0.2f, 0.55f};
 };

@@ -1,12 +1,18 @@
 #include "game/board/BoardLinks.h"
 
+#include <set>
+#include <string>
 #include "engine/core/Log.h"
 #include "game/progression/PlayerData.h"
 
 namespace tl {
 
 namespace {
-void Missing(const char* name) { Log::Warning(std::string("Board link not connected: ") + name); }
+// Once per link: a missing piece is worth one line, not one on every hop.
+void Missing(const char* name) {
+    static std::set<std::string> told;
+    if (told.insert(name).second) Log::Warning(std::string("Board link not connected: ") + name);
+}
 }  // namespace
 
 #define TL_LINK_CALL(member, ...)        \

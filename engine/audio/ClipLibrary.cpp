@@ -1,18 +1,9 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include <algorithm>
 #include "engine/audio/DefaultClips.h"
+#include "engine/core/TextCompare.h"
 
 namespace tl {
-
-namespace {
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
-}
-}  // namespace
 
 void ClipLibrary::Add(ClipPtr clip) {
     if (!clip) return;

@@ -1,9 +1,9 @@
 #include "engine/text/RichText.h"
 
-#include <cctype>
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/TextCompare.h"
 #include "engine/text/Utf8.h"
 
 namespace tl {
@@ -13,14 +13,6 @@ namespace {
 // Longest tag we try to read; anything longer is text (keeps a stray '<' cheap).
 constexpr size_t kMaxTagLength = 64;
 constexpr char32_t kObjectReplacement = 0xFFFC;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::optional<int> ParseIndex(std::string_view s) {
     if (s.empty() || s.size() > 9) return std::nullopt;  // nine digits always fit an int
@@ -56,16 +48,16 @@ struct ParseState {
     // Applies the tag whose inner text (between '<' and '>') is `body`; false if it isn't one
     // of ours or is malformed, and then nothing changed.
     bool ApplyTag(std::string_view body) {
-        if (EqualsNoCase(body, "b")) {
+        if (EqualsIgnoreCase(body, "b")) {
             ++boldDepth;
             return true;
         }
-        if (EqualsNoCase(body, "/b")) {
+        if (EqualsIgnoreCase(body, "/b")) {
             if (boldDepth == 0) return false;
             --boldDepth;
             return true;
         }
-        if (EqualsNoCase(body, "/color")) {
+        if (EqualsIgnoreCase(body, "/color")) {
             if (colors.empty()) return false;
             colors.pop_back();
             return true;
@@ -74,13 +66,13 @@ struct ParseState {
         if (eq == std::string_view::npos) return false;
         const std::string_view name = body.substr(0, eq);
         const std::string value(body.substr(eq + 1));
-        if (EqualsNoCase(name, "color")) {
+        if (EqualsIgnoreCase(name, "color")) {
             Color c;
             if (!Color::FromHex(value.c_str(), c)) return false;
             colors.push_back(c);
             return true;
         }
-        if (EqualsNoCase(name, "sprite")) {
+        if (EqualsIgnoreCase(name, "sprite")) {
             const auto index = ParseIndex(value);
             if (!index) return false;
             RichElement e = Styled(RichElement::Kind::Sprite);

@@ -1,20 +1,13 @@
 #include "game/feedback/SoundManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include "engine/core/Log.h"
+#include "engine/core/TextCompare.h"
 #include "engine/scene/Resources.h"
 #include "game/progression/PlayerData.h"
 
 namespace tl {
 
 namespace {
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 AudioData Find(const std::vector<AudioData>& list, const std::string& name, const char* missingMessage) {
     for (const AudioData& d : list)
         if (EqualsIgnoreCase(d.clipName, name)) return d;

@@ -1,15 +1,9 @@
 #include "game/screens/ScreenNames.h"
 
-#include <cctype>
+#include "engine/core/TextCompare.h"
 
 namespace tl {
 
-bool SameScreenName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool SameScreenName(std::string_view a, std::string_view b) { return EqualsIgnoreCase(a, b); }
 
 }  // namespace tl

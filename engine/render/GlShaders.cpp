@@ -25,65 +25,53 @@ void main() {
 }
 )";
 
-// Soft look: wrapped diffuse so the shadow side is never black, a sky/ground tint on the
-// ambient, and a flat overlay mix (_Fade) for hit flashes baked into the base material.
-const char* const kLitFragment = R"(#version 300 es
-precision mediump float;
-in vec3 v_normal;
-in vec3 v_worldPos;
-in vec4 v_color;
-in vec2 v_uv;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform vec4 _EmissionColor;
-uniform vec4 _FadeColor;
-uniform float _Fade;
-uniform vec3 u_lightDir;
+// What every mesh fragment shader receives from kMeshVertex.
+#define TL_MESH_FRAGMENT_HEAD     \
+    "#version 300 es\n"           \
+    "precision mediump float;\n"  \
+    "in vec3 v_normal;\n"         \
+    "in vec3 v_worldPos;\n"       \
+    "in vec4 v_color;\n"          \
+    "in vec2 v_uv;\n"             \
+    "out vec4 o_color;\n"
+
+// The base material of lit and unlit surfaces: colour times vertex colour times texture, an
+// emission, and a flat overlay mix (_Fade) for hit flashes baked into the material.
+#define TL_BASE_MATERIAL                                                              \
+    "uniform vec4 _Color;\n"                                                          \
+    "uniform sampler2D _MainTex;\n"                                                   \
+    "uniform vec4 _EmissionColor;\n"                                                  \
+    "uniform vec4 _FadeColor;\n"                                                      \
+    "uniform float _Fade;\n"                                                          \
+    "vec4 BaseColor() { return _Color * v_color * texture(_MainTex, v_uv); }\n"       \
+    "vec3 WithOverlay(vec3 c) {\n"                                                    \
+    "    return mix(c + _EmissionColor.rgb, _FadeColor.rgb, clamp(_Fade * _FadeColor.a, 0.0, 1.0));\n" \
+    "}\n"
+
+// Soft look: wrapped diffuse so the shadow side is never black, and a sky/ground tint on the
+// ambient.
+const char* const kLitFragment = TL_MESH_FRAGMENT_HEAD TL_BASE_MATERIAL R"(uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
-out vec4 o_color;
 void main() {
-    vec4 base = _Color * v_color * texture(_MainTex, v_uv);
+    vec4 base = BaseColor();
     vec3 n = normalize(v_normal);
     float wrapped = clamp((dot(n, -u_lightDir) + 0.4) / 1.4, 0.0, 1.0);
     vec3 ambient = u_ambient * mix(0.75, 1.1, n.y * 0.5 + 0.5);
-    vec3 c = base.rgb * (ambient + u_lightColor * wrapped) + _EmissionColor.rgb;
-    c = mix(c, _FadeColor.rgb, clamp(_Fade * _FadeColor.a, 0.0, 1.0));
-    o_color = vec4(c, base.a);
+    o_color = vec4(WithOverlay(base.rgb * (ambient + u_lightColor * wrapped)), base.a);
 }
 )";
 
-const char* const kUnlitFragment = R"(#version 300 es
-precision mediump float;
-in vec3 v_normal;
-in vec3 v_worldPos;
-in vec4 v_color;
-in vec2 v_uv;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform vec4 _EmissionColor;
-uniform vec4 _FadeColor;
-uniform float _Fade;
-out vec4 o_color;
-void main() {
-    vec4 base = _Color * v_color * texture(_MainTex, v_uv);
-    vec3 c = base.rgb + _EmissionColor.rgb;
-    c = mix(c, _FadeColor.rgb, clamp(_Fade * _FadeColor.a, 0.0, 1.0));
-    o_color = vec4(c, base.a);
+const char* const kUnlitFragment = TL_MESH_FRAGMENT_HEAD TL_BASE_MATERIAL R"(void main() {
+    vec4 base = BaseColor();
+    o_color = vec4(WithOverlay(base.rgb), base.a);
 }
 )";
 
-const char* const kFlashFragment = R"(#version 300 es
-precision mediump float;
-in vec3 v_normal;
-in vec3 v_worldPos;
-in vec4 v_color;
-in vec2 v_uv;
-uniform vec4 _Color;
+const char* const kFlashFragment = TL_MESH_FRAGMENT_HEAD R"(uniform vec4 _Color;
 uniform float _Fade;
 uniform float _Rim;
 uniform vec3 u_cameraPos;
-out vec4 o_color;
 void main() {
     float rim = 1.0;
     if (_Rim > 0.5) {
@@ -118,5 +106,8 @@ void main() {
     o_color = texture(u_texture, v_uv) * v_color;
 }
 )";
+
+#undef TL_BASE_MATERIAL
+#undef TL_MESH_FRAGMENT_HEAD
 
 }  // namespace tl::glsl

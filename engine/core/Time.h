@@ -6,20 +6,22 @@ class Time {
 public:
     static constexpr float kDefaultFixedDelta = 0.02f;
 
-    static float time() { return s_.time; }                      // game time of this frame
+    // Game time of this frame; inside a physics step, the step's own time.
+    static float time() { return s_.inFixedStep ? s_.fixedTime : s_.time; }
     static float unscaledTime() { return s_.unscaledTime; }      // real time since start
     static float deltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.deltaTime; }
     static float unscaledDeltaTime() { return s_.unscaledDeltaTime; }
     static float fixedDeltaTime() { return s_.fixedDeltaTime; }
     static float fixedTime() { return s_.fixedTime; }            // game time of the current physics step
-    static float fixedUnscaledTime() { return s_.fixedUnscaledTime; }  // real time of the current physics step
+    // Real time of the current physics step; it keeps pace with real time while time stands still.
+    static float fixedUnscaledTime() { return s_.fixedUnscaledTime; }
     static float timeScale() { return s_.timeScale; }
     static void SetTimeScale(float scale);                        // negative values are taken as 0
     static long long frameCount() { return s_.frameCount; }
     static bool inFixedTimeStep() { return s_.inFixedStep; }
     static int targetFrameRate() { return s_.targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
-    // A long frame is cut to this much game time, so catch-up never spirals.
+    // A frame counts at most this much game time (after scaling), so catch-up never spirals.
     static float maximumDeltaTime() { return s_.maximumDeltaTime; }
 
     struct State {

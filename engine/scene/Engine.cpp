@@ -49,7 +49,9 @@ void Engine::FixedSteps(double gameDelta) {
     while (accumulator_ + 1e-9 >= t.fixedDeltaTime) {
         accumulator_ -= t.fixedDeltaTime;
         fixedTime_ += t.fixedDeltaTime;
-        fixedRealTime_ += t.fixedDeltaTime / t.timeScale;
+        // The real moment this step stands for: game time still owed, turned back into real
+        // time, before the end of the frame. Pauses of the time scale are thus not owed later.
+        fixedRealTime_ = std::clamp(realTime_ - accumulator_ / t.timeScale, fixedRealTime_, realTime_);
         t.fixedTime = static_cast<float>(fixedTime_);
         t.fixedUnscaledTime = static_cast<float>(fixedRealTime_);
         t.inFixedStep = true;
@@ -85,7 +87,7 @@ void Engine::Frame(double realDelta) {
     t.unscaledDeltaTime = static_cast<float>(realDelta);
     realTime_ += realDelta;
     t.unscaledTime = static_cast<float>(realTime_);
-    const double gameDelta = std::min(realDelta, static_cast<double>(t.maximumDeltaTime)) * t.timeScale;
+    const double gameDelta = std::min(realDelta * t.timeScale, static_cast<double>(t.maximumDeltaTime));
     t.deltaTime = static_cast<float>(gameDelta);
     gameTime_ += gameDelta;
     t.time = static_cast<float>(gameTime_);

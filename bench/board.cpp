@@ -14,7 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/BoardContent.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/DiceThrowerPrecalc.h"
@@ -41,6 +41,39 @@ public:
     bool ready = true;
 };
 
+// A run with no coins, no perks and a hero at full health. Fights end as soon as they start;
+// the boss sends the hero round again.
+class BenchRun : public BoardPlayerData, public BoardPerks, public BoardHero, public BoardArena {
+public:
+    explicit BenchRun(TapThroughScreens* screens) : screens_(screens) {}
+    int Coins() override { return 0; }
+    void SetCoins(int) override {}
+    void AddCoins(int) override {}
+    void ResetPerks() override {}
+    int WeaponPerkCount() override { return 1; }
+    std::optional<float> PassGoMultiplier() override { return std::nullopt; }
+    std::optional<float> HoarderMultiplier() override { return std::nullopt; }
+    void RecomputePerkEffects() override {}
+    void RecomputeTalentEffects() override {}
+    Event<>* PerksUpdated() override { return nullptr; }
+    void PrepHealth() override {}
+    void IncreaseHealth(float) override {}
+    float Health() override { return 100.f; }
+    float MaxHealth() override { return 100.f; }
+    float ShieldValue() override { return 0.f; }
+    void EnterArenaSimple(MainBoard& b) override {
+        b.playerCurrentTile = (b.playerCurrentTile + 1) % b.TileCount();
+        screens_->ready = true;
+    }
+    void EnterBossArena(MainBoard& b) override {
+        b.loopCount = 0;
+        screens_->ready = true;
+    }
+
+private:
+    TapThroughScreens* screens_;
+};
+
 struct BoardBench {
     std::unique_ptr<Engine> engine;
     std::shared_ptr<TapThroughScreens> screens = std::make_shared<TapThroughScreens>();
@@ -53,29 +86,12 @@ struct BoardBench {
         std::string error;
         if (!LoadBoardContent(&error)) std::fprintf(stderr, "%s\n", error.c_str());
         engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>());
-        BoardLinks::Reset();
-        BoardLinks& l = BoardLinks::Get();
-        int coins = 0;
-        l.getCoins = [coins]() mutable { return coins; };
-        l.setCoins = [](int) {};
-        l.addCoins = [](int) {};
-        l.resetPerks = l.prepHealth = l.recomputePerkEffects = l.recomputeTalentEffects = [] {};
-        l.weaponPerkCount = [] { return 1; };
-        l.passGoMultiplier = l.hoarderMultiplier = [] { return std::optional<float>{}; };
-        l.shieldValue = [] { return 0.f; };
-        l.perksUpdatedEvent = [] { return nullptr; };
-        l.increaseHealth = [](float) {};
-        l.health = l.maxHealth = [] { return 100.f; };
-        // Fights end as soon as they start; the boss sends the hero round again.
-        auto* s = screens.get();
-        l.enterArenaSimple = [s](MainBoard& b) {
-            b.playerCurrentTile = (b.playerCurrentTile + 1) % b.TileCount();
-            s->ready = true;
-        };
-        l.enterBossArena = [s](MainBoard& b) {
-            b.loopCount = 0;
-            s->ready = true;
-        };
+        UninstallBoardSeams();
+        auto run = std::make_shared<BenchRun>(screens.get());
+        BoardPlayerData::Install(run);
+        BoardPerks::Install(run);
+        BoardHero::Install(run);
+        BoardArena::Install(run);
         BoardScreens::Install(screens);
         BuildBoardScene(*SceneManager::GetActiveScene());
         engine->Frame();
@@ -83,8 +99,7 @@ struct BoardBench {
     }
     ~BoardBench() {
         engine.reset();
-        BoardScreens::Install(nullptr);
-        BoardLinks::Reset();
+        UninstallBoardSeams();
         PhysicsWorld::ResetSettings();
         Log::ResetToDefault();
     }

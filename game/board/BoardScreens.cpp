@@ -12,10 +12,6 @@ constexpr std::array<const char*, 14> kPopups = {
     "AngelSpirit", "PiggyBank", "TreasureChest", "RaceBonus", "FightBoss",        "Pause",    "Settings",
 };
 
-std::shared_ptr<BoardScreens>& Installed() {
-    static std::shared_ptr<BoardScreens> screens;
-    return screens;
-}
 }  // namespace
 
 std::string BoardScreens::PanelName(Panel p) { return kPanels[static_cast<size_t>(p)]; }
@@ -41,12 +37,5 @@ void BoardScreens::ShowMoveCounter(int) {}
 void BoardScreens::HideMoveCounter() {}
 void BoardScreens::SetHealthBar(float, float) {}
 void BoardScreens::SetShieldBar(bool, float, float) {}
-
-BoardScreens& BoardScreens::Get() {
-    static BoardScreens fallback;
-    return Installed() ? *Installed() : fallback;
-}
-
-void BoardScreens::Install(std::shared_ptr<BoardScreens> screens) { Installed() = std::move(screens); }
 
 }  // namespace tl

@@ -1,7 +1,8 @@
 #pragma once
 // The board's seam to the screens. The board opens and closes panels and popups and talks to
 // the main and in-game panels only through this interface; the canvas controller implements
-// it (install its adapter with BoardScreens::Install at start-up). Until then the default
+// it (install its adapter with BoardScreens::Install at start-up; see BoardSeam.h). Until then
+// the default
 // answers the way the canvas controller does for a screen it cannot find: Open logs
 // "No panel with name: <Panel>" / "No Popup with name: <Popup>" / "No Overlay with name:
 // <Overlay>" and opens nothing, so a flow that waits for a popup's closing waits there.
@@ -15,12 +16,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "game/board/BoardSeam.h"
 
 namespace tl {
 
 class Camera;
 
-class BoardScreens {
+class BoardScreens : public BoardSeam<BoardScreens> {
 public:
     enum class Panel { Home = 0, Main = 1, Ingame = 2, TalentCards = 3 };
     enum class Popup {
@@ -61,10 +63,6 @@ public:
     static std::string PanelName(Panel p);
     static std::string PopupName(Popup p);
     static std::string OverlayName(Overlay o);
-
-    // The installed screens (the default until one is installed).
-    static BoardScreens& Get();
-    static void Install(std::shared_ptr<BoardScreens> screens);  // null: back to the default
 };
 
 }  // namespace tl

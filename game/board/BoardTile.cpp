@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/CameraMove.h"
 #include "game/board/MainBoard.h"
@@ -176,7 +176,7 @@ void BoardTile::LandedOnTile() {
     }
     switch (tileType) {
         case TileType::Armory:
-            if (BoardLinks::Get().WeaponPerkCount() <= 2) {
+            if (BoardPerks::Get().WeaponPerkCount() <= 2) {
                 if (MainBoard* b = board()) b->ResetMustHitArmoryIdx();
                 screens.OpenPopup(Popup::Armory, completed);
             } else {
@@ -194,7 +194,7 @@ void BoardTile::LandedOnTile() {
             break;
         case TileType::Combat:
         case TileType::Elite:
-            if (Event<>* died = BoardLinks::Get().AllEnemiesDied()) {
+            if (Event<>* died = BoardArena::Get().AllEnemiesDied()) {
                 if (combatEvent_) combatEvent_->Unsubscribe(combatSubscription_);
                 combatEvent_ = died;
                 // Bound to this tile: a tile destroyed before the fight ends is never called.
@@ -220,11 +220,11 @@ void BoardTile::OnCombatComplete() {
             if (self) self->TileCompleted();
         });
     };
-    const BoardLinks& links = BoardLinks::Get();
-    if (links.HasActivePickups()) {
+    BoardArena& arena = BoardArena::Get();
+    if (arena.HasActivePickups()) {
         Log::Error("Pickup.CollectAllPickups");
-        links.CollectAllPickups();
-        RoutineHelper::Run(nullptr, [] { return BoardLinks::Get().HasActivePickups(); },
+        arena.CollectAllPickups();
+        RoutineHelper::Run(nullptr, [] { return BoardArena::Get().HasActivePickups(); },
                            [exit] {
                                Log::Error("Pickup.CollectAllPickups Complete");
                                exit();
@@ -240,7 +240,7 @@ void BoardTile::OnCombatComplete() {
 void BoardTile::TileCompleted() {
     MainBoard* b = board();
     if (idx % 10 != 0) {
-        if (tileType == TileType::Armory && BoardLinks::Get().WeaponPerkCount() > 3 && b) {
+        if (tileType == TileType::Armory && BoardPerks::Get().WeaponPerkCount() > 3 && b) {
             for (BoardTile* t : b->tiles)
                 if (t->tileType == TileType::Armory) t->FlipTile();
         } else {
@@ -291,12 +291,13 @@ void BoardTile::ZoomToGame(Callback onComplete) {
 }
 
 void BoardTile::GiveStartTileRewards(Callback onComplete) {
-    const BoardLinks& links = BoardLinks::Get();
-    links.IncreaseHealth(0.2f);
+    BoardHero::Get().IncreaseHealth(0.2f);
+    BoardPerks& perks = BoardPerks::Get();
+    BoardPlayerData& data = BoardPlayerData::Get();
     int amount = passGoCoins;
-    if (auto m = links.PassGoMultiplier()) amount = math::RoundToInt(*m * static_cast<float>(amount));
-    links.AddCoins(amount);
-    if (auto m = links.HoarderMultiplier()) links.AddCoins(math::RoundToInt(*m * static_cast<float>(links.Coins())));
+    if (auto m = perks.PassGoMultiplier()) amount = math::RoundToInt(*m * static_cast<float>(amount));
+    data.AddCoins(amount);
+    if (auto m = perks.HoarderMultiplier()) data.AddCoins(math::RoundToInt(*m * static_cast<float>(data.Coins())));
     RoutineHelper::DelayedCall(0.5f, std::move(onComplete), false, this);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/MainBoard.h"
 
@@ -27,22 +27,22 @@ void GameManager::Awake() {
     if (Instance() != this) return;  // a duplicate, going away
     IsInit = true;
     Time::SetTargetFrameRate(60);
-    const BoardLinks& links = BoardLinks::Get();
-    links.InitLevelAssets();
-    links.RecomputeEffects();
+    BoardLevelAssets::Get().InitLevelAssets();
+    BoardPerks::Get().RecomputePerkEffects();
+    BoardPerks::Get().RecomputeTalentEffects();
     BoardScreens& screens = BoardScreens::Get();
     screens.SetCanvasCamera(uiCam());
     // Sound and music start switched off at every launch.
-    links.SetSoundAndMusic(false);
+    BoardPlayerData::Get().SetSoundEnabled(false);
+    BoardPlayerData::Get().SetMusicEnabled(false);
     screens.OpenPanel(BoardScreens::Panel::Home);
     screens.OpenOverlay(BoardScreens::Overlay::BottomBar);
 }
 
 void GameManager::GoHome() {
-    const BoardLinks& links = BoardLinks::Get();
-    links.CleanupEnemies();
-    links.ForceReturnPickups();
-    links.MarkHealthReset();
+    BoardArena::Get().CleanupEnemies();
+    BoardArena::Get().ForceReturnPickups();
+    BoardHero::Get().MarkHealthReset();
     auto& changed = SceneManager::activeSceneChanged();
     changed.Unsubscribe(sceneChangedSubscription_);
     sceneChangedSubscription_ = changed.Subscribe(LifetimeToken(), [this](Scene* a, Scene* b) { SceneChanged(a, b); });

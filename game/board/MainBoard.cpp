@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/BoardTile.h"
 #include "game/board/BossEmerge.h"
@@ -50,13 +50,12 @@ float MainBoard::DamageMultiplier() {
 void MainBoard::Awake() { RegisterSelf(this); }
 
 void MainBoard::Start() {
-    const BoardLinks& links = BoardLinks::Get();
-    links.ResetPerks();
-    links.PrepHealth();
+    BoardPerks::Get().ResetPerks();
+    BoardHero::Get().PrepHealth();
     diceThrowerPrecalc = gameObject()->GetComponentInChildren<DiceThrowerPrecalc>(true);
     player = PlayerMovement::Instance();
     if (player && !tiles.empty()) player->node().SetPosition(TilePosition(0));
-    links.SetCoins(0);  // coins belong to one run
+    BoardPlayerData::Get().SetCoins(0);  // coins belong to one run
     if (bossEmerge) bossEmerge->ForceReset();
     GetMustHitArmoryIdx();
     if (player) player->SetHpBar();
@@ -146,7 +145,7 @@ void MainBoard::GetMustHitArmoryIdx() {
     std::vector<int> armories;
     for (const BoardTile* tile : tiles)
         if (tile->tileType == TileType::Armory) armories.push_back(tile->idx);
-    if (!armories.empty() && BoardLinks::Get().WeaponPerkCount() <= 3)
+    if (!armories.empty() && BoardPerks::Get().WeaponPerkCount() <= 3)
         mustHitArmoryIdx = armories[static_cast<size_t>(Random::Range(0, static_cast<int>(armories.size())))];
     else
         mustHitArmoryIdx = -1;
@@ -236,8 +235,8 @@ void MainBoard::MovePlayer(int numberOfTilesToMove) {
             }
             if (player) player->node().SetPosition(TilePosition(playerCurrentTile));
             if (BoardTile* tile = Tile(playerCurrentTile)) {
-                BoardLinks::Get().BounceTile(*tile->gameObject());
-                BoardLinks::Get().FlashTile(*tile->gameObject(), Color(0.25f, 0.25f, 0.25f, 1));
+                BoardFeedback::Get().BounceTile(*tile->gameObject());
+                BoardFeedback::Get().FlashTile(*tile->gameObject(), Color(0.25f, 0.25f, 0.25f, 1));
             }
             KeepMoving(remaining);
         },
@@ -246,7 +245,7 @@ void MainBoard::MovePlayer(int numberOfTilesToMove) {
 
 void MainBoard::KeepMoving(int tileCount) {
     if (loopCount >= totalLoops && playerCurrentTile == 0) {
-        if (Event<>* died = BoardLinks::Get().AllEnemiesDied()) {
+        if (Event<>* died = BoardArena::Get().AllEnemiesDied()) {
             if (bossEvent_) bossEvent_->Unsubscribe(bossSubscription_);
             bossEvent_ = died;
             // Bound to the board: a board destroyed before the fight ends is never called.
@@ -281,9 +280,9 @@ void MainBoard::SetPlayerHpBar() {
 
 // --- fights ---
 
-void MainBoard::EnterArenaSimple() { BoardLinks::Get().EnterArenaSimple(*this); }
-void MainBoard::EnterBossArena() { BoardLinks::Get().EnterBossArena(*this); }
-void MainBoard::ExitArena(Callback onComplete) { BoardLinks::Get().ExitArena(*this, std::move(onComplete)); }
+void MainBoard::EnterArenaSimple() { BoardArena::Get().EnterArenaSimple(*this); }
+void MainBoard::EnterBossArena() { BoardArena::Get().EnterBossArena(*this); }
+void MainBoard::ExitArena(Callback onComplete) { BoardArena::Get().ExitArena(*this, std::move(onComplete)); }
 
 void MainBoard::BossLevelCompleted() {
     if (bossEvent_) bossEvent_->Unsubscribe(bossSubscription_);

@@ -81,7 +81,7 @@ public:
     // board and shakes, the tiles pop up and the main panel opens, then the camera returns.
     void StartPlay();
 
-    // Fights: the arena transitions are reached through BoardLinks.
+    // Fights: the arena transitions are reached through the BoardArena seam.
     void EnterArenaSimple();
     void EnterBossArena();
     void ExitArena(Callback onComplete);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardScreens.h"
 
 namespace tl {
@@ -15,7 +15,7 @@ void PlayerMovement::Awake() {
 
 void PlayerMovement::OnEnable() {
     if (Instance() != this) return;
-    if (Event<>* updated = BoardLinks::Get().PerksUpdated()) {
+    if (Event<>* updated = BoardPerks::Get().PerksUpdated()) {
         perksUpdated_ = updated;
         perksSubscription_ = updated->Subscribe(LifetimeToken(), [this] { SetHpBar(); });
     }
@@ -29,12 +29,12 @@ void PlayerMovement::OnDisable() {
 }
 
 void PlayerMovement::SetHpBar() {
-    const BoardLinks& links = BoardLinks::Get();
-    const float health = links.Health();
-    const float maxHealth = links.MaxHealth();
+    BoardHero& hero = BoardHero::Get();
+    const float health = hero.Health();
+    const float maxHealth = hero.MaxHealth();
     BoardScreens& screens = BoardScreens::Get();
     screens.SetHealthBar(maxHealth > 0 ? health / maxHealth : 0.f, health);
-    const float shield = links.ShieldValue();
+    const float shield = hero.ShieldValue();
     screens.SetShieldBar(shield > 0, 1.f, shield);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiModule.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/GameManager.h"
 #include "game/board/MainBoard.h"
 #include "game/screens/CanvasController.h"
@@ -153,7 +153,7 @@ void AutoplayBot::EndRun(bool normally, const std::string& result) {
     current_.result = result;
     current_.tilesLanded = watcher_->landed;
     if (MainBoard* b = MainBoard::Instance()) current_.loops = b->loopCount;
-    current_.coins = BoardLinks::Get().Coins();
+    current_.coins = BoardPlayerData::Get().Coins();
     current_.gameTime = Time::time() - runStartGame_;
     current_.wallTime = WallNow() - runStartWall_;
     results_.push_back(current_);

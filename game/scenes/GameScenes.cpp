@@ -8,7 +8,7 @@
 #include "game/assets/GameAssets.h"
 #include "game/assets/Preloader.h"
 #include "game/board/BoardContent.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/GameManager.h"
@@ -21,6 +21,24 @@
 #include "game/screens/ScreenSounds.h"
 
 namespace tl {
+
+namespace {
+class GameLevelAssets : public BoardLevelAssets {
+public:
+    void InitLevelAssets() override {
+        if (LevelAssets* assets = LevelAssets::Instance()) assets->Init();
+    }
+};
+
+class GameBoardFeedback : public BoardFeedback {
+public:
+    void BounceTile(GameObject& tile) override {
+        FeedbackManager::ScaleOffsetYAxis(&tile, FeedbackManager::ScaleAnimations::Bounce, 0.35f, 1.2f, true, 1.5f,
+                                          0.5f, false);
+    }
+    void FlashTile(GameObject& tile, Color color) override { FeedbackManager::Flash(&tile, color); }
+};
+}  // namespace
 
 bool RegisterGameScenes() {
     const int preloader = SceneManager::RegisterScene(kPreloaderSceneName, BuildPreloaderScene);
@@ -52,16 +70,9 @@ void BuildGameScene(Scene& scene) {
 void ConnectGameParts() {
     RegisterFeedbackTemplates();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
-    // The board's links to the parts that exist so far; the others stay unconnected.
-    BoardLinks& links = BoardLinks::Get();
-    links.initLevelAssets = [] {
-        if (LevelAssets* assets = LevelAssets::Instance()) assets->Init();
-    };
-    links.bounceTile = [](GameObject& tile) {
-        FeedbackManager::ScaleOffsetYAxis(&tile, FeedbackManager::ScaleAnimations::Bounce, 0.35f, 1.2f, true, 1.5f, 0.5f,
-                                          false);
-    };
-    links.flashTile = [](GameObject& tile, Color color) { FeedbackManager::Flash(&tile, color); };
+    // The board's seams to the parts that exist so far; the others keep their defaults.
+    BoardLevelAssets::Install(std::make_shared<GameLevelAssets>());
+    BoardFeedback::Install(std::make_shared<GameBoardFeedback>());
     PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);

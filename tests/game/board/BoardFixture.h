@@ -1,6 +1,6 @@
 #pragma once
 // The board scene built from the real content, with scripted screens (popups close when the
-// test says so) and a small run fixture behind the board's links (coins, perks, health, the
+// test says so) and a small run fixture behind the board's seams (coins, perks, health, the
 // all-enemies-died event, arena entries that only count).
 #include <gtest/gtest.h>
 #include <map>
@@ -11,7 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/BoardContent.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardScreens.h"
 #include "game/board/BoardTile.h"
@@ -67,7 +67,8 @@ public:
     }
 };
 
-struct RunFixture {
+// One small run behind the saved-data, perks, hero and arena seams.
+struct RunFixture : BoardPlayerData, BoardPerks, BoardHero, BoardArena {
     int coins = 0;
     int weaponPerks = 1;
     std::optional<float> passGo, hoarder;
@@ -77,37 +78,41 @@ struct RunFixture {
     int activePickups = 0;
     Event<> allEnemiesDied;
 
-    void Connect(BoardLinks& l) {
-        l.getCoins = [this] { return coins; };
-        l.setCoins = [this](int c) { coins = c; };
-        l.addCoins = [this](int c) { coins += c; };
-        l.setSoundEnabled = [](bool) {};
-        l.setMusicEnabled = [](bool) {};
-        l.resetPerks = [this] { ++perksReset; };
-        l.weaponPerkCount = [this] { return weaponPerks; };
-        l.passGoMultiplier = [this] { return passGo; };
-        l.hoarderMultiplier = [this] { return hoarder; };
-        l.shieldValue = [] { return 0.f; };
-        l.recomputePerkEffects = [] {};
-        l.recomputeTalentEffects = [] {};
-        l.perksUpdatedEvent = [] { return nullptr; };
-        l.prepHealth = [] {};
-        l.markHealthReset = [] {};
-        l.increaseHealth = [this](float f) { heals.push_back(f); };
-        l.health = [this] { return health; };
-        l.maxHealth = [this] { return maxHealth; };
-        l.allEnemiesDiedEvent = [this] { return &allEnemiesDied; };
-        l.cleanupEnemies = [] {};
-        l.forceReturnPickups = [] {};
-        l.hasActivePickups = [this] { return activePickups > 0; };
-        l.collectAllPickups = [] {};
-        l.enterArenaSimple = [this](MainBoard&) { ++arenaEntries; };
-        l.enterBossArena = [this](MainBoard&) { ++bossEntries; };
-        l.exitArena = [this](MainBoard&, BoardLinks::Callback done) {
-            ++arenaExits;
-            if (done) done();
-        };
-        l.initLevelAssets = [] {};
+    int Coins() override { return coins; }
+    void SetCoins(int c) override { coins = c; }
+    void AddCoins(int c) override { coins += c; }
+    void SetSoundEnabled(bool) override {}
+    void SetMusicEnabled(bool) override {}
+    void ResetPerks() override { ++perksReset; }
+    int WeaponPerkCount() override { return weaponPerks; }
+    std::optional<float> PassGoMultiplier() override { return passGo; }
+    std::optional<float> HoarderMultiplier() override { return hoarder; }
+    void RecomputePerkEffects() override {}
+    void RecomputeTalentEffects() override {}
+    Event<>* PerksUpdated() override { return nullptr; }
+    void PrepHealth() override {}
+    void MarkHealthReset() override {}
+    void IncreaseHealth(float f) override { heals.push_back(f); }
+    float Health() override { return health; }
+    float MaxHealth() override { return maxHealth; }
+    float ShieldValue() override { return 0.f; }
+    Event<>* AllEnemiesDied() override { return &allEnemiesDied; }
+    void CleanupEnemies() override {}
+    void ForceReturnPickups() override {}
+    bool HasActivePickups() override { return activePickups > 0; }
+    void CollectAllPickups() override {}
+    void EnterArenaSimple(MainBoard&) override { ++arenaEntries; }
+    void EnterBossArena(MainBoard&) override { ++bossEntries; }
+    void ExitArena(MainBoard&, BoardArena::Callback done) override {
+        ++arenaExits;
+        if (done) done();
+    }
+
+    static void Install(const std::shared_ptr<RunFixture>& run) {
+        BoardPlayerData::Install(run);
+        BoardPerks::Install(run);
+        BoardHero::Install(run);
+        BoardArena::Install(run);
     }
 };
 
@@ -118,8 +123,8 @@ protected:
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         std::string error;
         ASSERT_TRUE(LoadBoardContent(&error)) << error;
-        BoardLinks::Reset();
-        run.Connect(BoardLinks::Get());
+        UninstallBoardSeams();
+        RunFixture::Install(runOwner);
         screens = std::make_shared<ScriptedScreens>();
         BoardScreens::Install(screens);
         BuildBoardScene(*SceneManager::GetActiveScene());
@@ -129,8 +134,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        BoardScreens::Install(nullptr);
-        BoardLinks::Reset();
+        UninstallBoardSeams();
     }
 
     // Makes every tile an ordinary event tile except the given kinds, so a test controls
@@ -145,7 +149,8 @@ protected:
     }
     Vec3 HeroPosition() const { return PlayerMovement::Instance()->node().position(); }
 
-    RunFixture run;
+    std::shared_ptr<RunFixture> runOwner = std::make_shared<RunFixture>();
+    RunFixture& run = *runOwner;
     std::shared_ptr<ScriptedScreens> screens;
     MainBoard* board = nullptr;
     int arenaSeen_ = 0;

@@ -22,8 +22,7 @@ TEST_F(BoardTest, ABoardStartsARunFromScratch) {
 }
 
 TEST_F(BoardTest, StartUpSwitchesSoundOffAndOpensHome) {
-    BoardLinks::Get().setSoundEnabled = nullptr;  // the saved settings themselves
-    BoardLinks::Get().setMusicEnabled = nullptr;
+    BoardPlayerData::Install(nullptr);  // the saved settings themselves
     PlayerData::Settings::SoundEnabled.value(true);
     PlayerData::Settings::MusicEnabled.value(true);
     GameManager* gm = GameManager::Instance();

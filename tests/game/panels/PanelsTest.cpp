@@ -9,7 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiModule.h"
 #include "game/board/BoardContent.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardTile.h"
 #include "game/board/MainBoard.h"
@@ -27,6 +27,10 @@ namespace tl::test {
 namespace {
 
 // The board scene with the real canvas behind the board's screens.
+struct ThreeWeapons : BoardPerks {
+    int WeaponPerkCount() override { return 3; }
+};
+
 class PanelsTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -37,8 +41,8 @@ protected:
         std::string error;
         ASSERT_TRUE(LoadBoardContent(&error)) << error;
         ASSERT_TRUE(LoadPanelContent(&error)) << error;
-        BoardLinks::Reset();
-        BoardLinks::Get().weaponPerkCount = [] { return 3; };  // armories need no popup then
+        UninstallBoardSeams();
+        BoardPerks::Install(std::make_shared<ThreeWeapons>());  // armories need no popup then
         BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
         BuildBoardScene(*SceneManager::GetActiveScene());
         BuildGameCanvas();
@@ -50,8 +54,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        BoardScreens::Install(nullptr);
-        BoardLinks::Reset();
+        UninstallBoardSeams();
         WeaponSlots::SetWeaponPerkSource(nullptr);
     }
     MainBoard* board = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/analytics/AdsSdk.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardScreens.h"
 #include "game/scenes/GameModules.h"
 #include "game/scenes/GameScenes.h"
@@ -29,7 +29,7 @@ protected:
         std::string error;
         ASSERT_TRUE(LoadGameContent(&error)) << error;
         ASSERT_TRUE(RegisterGameScenes());
-        BoardLinks::Reset();
+        UninstallBoardSeams();
         UIQueue::ClearQueue();
         ConnectGameParts();
         AdsSdk::Reset();
@@ -37,8 +37,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        BoardScreens::Install(nullptr);
-        BoardLinks::Reset();
+        UninstallBoardSeams();
         PausePopup::SetGoHomeAction(nullptr);
         ScreenSounds::SetPlayer(nullptr);
         AdsSdk::Reset();

@@ -1,0 +1,35 @@
+#pragma once
+// What every board seam shares: the installed implementation, or the interface's own default
+// when none is installed. `T` derives from BoardSeam<T> and is itself the default: its
+// virtuals answer the way the board behaves while that subsystem does not exist yet.
+#include <memory>
+
+namespace tl {
+
+template <class T>
+class BoardSeam {
+public:
+    // The installed implementation, else the default.
+    static T& Get() {
+        Storage& s = Slot();
+        return s.installed ? *s.installed : s.fallback;
+    }
+    // Null: back to the default.
+    static void Install(std::shared_ptr<T> impl) { Slot().installed = std::move(impl); }
+
+private:
+    struct Storage {
+        std::shared_ptr<T> installed;
+        T fallback;
+    };
+    static Storage& Slot() {
+        static Storage storage;
+        return storage;
+    }
+};
+
+// Logs "Board link not connected: <name>" the first time a default meets that name.
+void ReportUnconnectedBoardLink(const char* name);
+void ForgetUnconnectedBoardLinks();
+
+}  // namespace tl

@@ -6,7 +6,8 @@
 // whose members are the record's fields in declaration order. No spaces or line breaks.
 // Reading: members that the record lacks are ignored and fields that the text lacks keep their
 // default; a value of the wrong kind (text for a number, a number out of range, 1.5 for an int)
-// makes the whole read fail with a reason, so a caller can fall back as a whole.
+// makes the whole read fail with a reason, so a caller can fall back as a whole. Text nested
+// deeper than kMaxJsonDepth is refused, and a reason quotes only an excerpt of the value.
 //
 // A record lists its fields once:
 //   struct Entry { int32_t amount = 0; std::string name;
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonParse.h"
 
 namespace tl::json {
 
@@ -67,10 +70,10 @@ struct Codec<T> {
                 return true;
             }
         } else {
-            error = "expected an integer, found " + j.dump();
+            error = "expected an integer, found " + JsonExcerpt(j);
             return false;
         }
-        error = "integer out of range: " + j.dump();
+        error = "integer out of range: " + JsonExcerpt(j);
         return false;
     }
 };
@@ -80,7 +83,7 @@ struct Codec<bool> {
     static void Write(Json& j, bool v) { j = v; }
     static bool Read(const Json& j, bool& out, std::string& error) {
         if (!j.is_boolean()) {
-            error = "expected true or false, found " + j.dump();
+            error = "expected true or false, found " + JsonExcerpt(j);
             return false;
         }
         out = j.get<bool>();
@@ -94,12 +97,12 @@ struct Codec<T> {
     static void Write(Json& j, T v) { j = v; }  // a non-finite value is written as null
     static bool Read(const Json& j, T& out, std::string& error) {
         if (!j.is_number()) {
-            error = "expected a number, found " + j.dump();
+            error = "expected a number, found " + JsonExcerpt(j);
             return false;
         }
         const double d = j.get<double>();
         if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
-            error = "number out of range: " + j.dump();
+            error = "number out of range: " + JsonExcerpt(j);
             return false;
         }
         out = static_cast<T>(d);
@@ -112,7 +115,7 @@ struct Codec<std::string> {
     static void Write(Json& j, const std::string& v) { j = v; }
     static bool Read(const Json& j, std::string& out, std::string& error) {
         if (!j.is_string()) {
-            error = "expected a string, found " + j.dump();
+            error = "expected a string, found " + JsonExcerpt(j);
             return false;
         }
         out = j.get<std::string>();
@@ -145,7 +148,7 @@ struct Codec<std::vector<T>> {
     }
     static bool Read(const Json& j, std::vector<T>& out, std::string& error) {
         if (!j.is_array()) {
-            error = "expected a list, found " + j.dump();
+            error = "expected a list, found " + JsonExcerpt(j);
             return false;
         }
         std::vector<T> result;
@@ -190,7 +193,7 @@ struct Codec<T> {
     }
     static bool Read(const Json& j, T& out, std::string& error) {
         if (!j.is_object()) {
-            error = "expected an object, found " + j.dump();
+            error = "expected an object, found " + JsonExcerpt(j);
             return false;
         }
         bool ok = true;
@@ -229,10 +232,8 @@ std::string ToJsonText(const T& v) {
 template <typename T>
 bool FromJsonText(std::string_view text, T& out, std::string* error) {
     std::string reason;
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        reason = "not valid JSON";
-    } else {
+    Json j;
+    if (ParseJsonBounded(text, j, &reason)) {
         T value{};
         if (ReadValue(j, value, reason)) {
             out = std::move(value);

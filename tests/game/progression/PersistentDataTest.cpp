@@ -147,6 +147,21 @@ TEST_F(PersistentValuesTest, UnreadableListTextReadsAsTheDefault) {
     }
 }
 
+// A value nested 100,000 levels deep once crashed every start: quoting it in the warning walked
+// it recursively. It is refused at parse time and the warning quotes nothing of it.
+TEST_F(PersistentValuesTest, AValueNestedTooDeepIsRefusedWithAShortWarning) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {deep, R"({"list":)" + deep + "}", R"({"list":[)" + deep + "]}"}) {
+        PersistentDataBase::ResetAllCachesForTests();
+        Prefs::Store().SetString("PlayerData:currencyContainers", text);
+        ScopedLogCapture log;
+        EXPECT_EQ(PlayerData::Currency::GetCurrencyAmount(CurrencyType::Gems), 0);
+        ASSERT_EQ(log->records.size(), 1u);
+        EXPECT_NE(log->records[0].msg.find("nested deeper than 64 levels"), std::string::npos) << log->records[0].msg;
+        EXPECT_LT(log->records[0].msg.size(), 300u);
+    }
+}
+
 TEST_F(PersistentValuesTest, ObjectsReadAFreshCopyOfTheDefault) {
     const PlayerDataUtil::IntList def{{1, 2}};
     PlayerDataUtil::IntList got = PlayerDataUtil::GetObject("obj", def);

@@ -195,10 +195,8 @@ void BoardTile::LandedOnTile() {
         case TileType::Combat:
         case TileType::Elite:
             if (Event<>* died = BoardArena::Get().AllEnemiesDied()) {
-                if (combatEvent_) combatEvent_->Unsubscribe(combatSubscription_);
-                combatEvent_ = died;
-                // Bound to this tile: a tile destroyed before the fight ends is never called.
-                combatSubscription_ = died->Subscribe(LifetimeToken(), [this] { OnCombatComplete(); });
+                // Ends with this tile: a tile destroyed before the fight ends is never called.
+                combatSubscription_ = died->SubscribeScoped(LifetimeToken(), [this] { OnCombatComplete(); });
             }
             RoutineHelper::DelayedCall(1.f, [] {
                 BoardScreens::Get().OpenPanel(Panel::Ingame);
@@ -210,9 +208,7 @@ void BoardTile::LandedOnTile() {
 }
 
 void BoardTile::OnCombatComplete() {
-    if (combatEvent_) combatEvent_->Unsubscribe(combatSubscription_);
-    combatEvent_ = nullptr;
-    combatSubscription_ = 0;
+    combatSubscription_.Reset();
     Log::Error("Combat complete, zoom out!");
     Ref<BoardTile> self(this);
     auto exit = [self] {

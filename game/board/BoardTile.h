@@ -45,7 +45,7 @@ public:
     void UnFlipTile();
 
     // Whether OnCombatComplete is waiting for the all-enemies-died event.
-    bool IsWaitingForCombat() const { return combatEvent_ != nullptr; }
+    bool IsWaitingForCombat() const { return combatSubscription_.Connected(); }
 
 protected:
     void Awake() override { initialRotation = node().rotation(); }
@@ -57,8 +57,7 @@ private:
     void ApplyMaterial(const std::shared_ptr<class Material>& material);
     void AddShine();
 
-    Event<>* combatEvent_ = nullptr;
-    SubscriptionId combatSubscription_ = 0;
+    ScopedSubscription combatSubscription_;  // to the arena's all-enemies-died
 };
 
 }  // namespace tl

@@ -43,17 +43,15 @@ void GameManager::GoHome() {
     BoardArena::Get().CleanupEnemies();
     BoardArena::Get().ForceReturnPickups();
     BoardHero::Get().MarkHealthReset();
-    auto& changed = SceneManager::activeSceneChanged();
-    changed.Unsubscribe(sceneChangedSubscription_);
-    sceneChangedSubscription_ = changed.Subscribe(LifetimeToken(), [this](Scene* a, Scene* b) { SceneChanged(a, b); });
+    sceneChangedSubscription_ = SceneManager::activeSceneChanged().SubscribeScoped(
+        LifetimeToken(), [this](Scene* a, Scene* b) { SceneChanged(a, b); });
     cam_.Reset();
     uiCam_.Reset();
     SceneManager::LoadScene(kBoardSceneName);
 }
 
 void GameManager::SceneChanged(Scene*, Scene*) {
-    SceneManager::activeSceneChanged().Unsubscribe(sceneChangedSubscription_);
-    sceneChangedSubscription_ = 0;
+    sceneChangedSubscription_.Reset();
     BoardScreens& screens = BoardScreens::Get();
     // The reload leaves the panels as the new scene has them; the roll needs the main panel.
     if (!screens.IsPanelActive(BoardScreens::Panel::Main)) screens.OpenPanel(BoardScreens::Panel::Main);

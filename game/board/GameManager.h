@@ -27,7 +27,7 @@ public:
 private:
     Ref<Camera> cam_;
     Ref<Camera> uiCam_;
-    SubscriptionId sceneChangedSubscription_ = 0;
+    ScopedSubscription sceneChangedSubscription_;  // while a reload goes home
 };
 
 }  // namespace tl

@@ -246,10 +246,8 @@ void MainBoard::MovePlayer(int numberOfTilesToMove) {
 void MainBoard::KeepMoving(int tileCount) {
     if (loopCount >= totalLoops && playerCurrentTile == 0) {
         if (Event<>* died = BoardArena::Get().AllEnemiesDied()) {
-            if (bossEvent_) bossEvent_->Unsubscribe(bossSubscription_);
-            bossEvent_ = died;
-            // Bound to the board: a board destroyed before the fight ends is never called.
-            bossSubscription_ = died->Subscribe(LifetimeToken(), [this] { BossLevelCompleted(); });
+            // Ends with the board: a board destroyed before the fight ends is never called.
+            bossSubscription_ = died->SubscribeScoped(LifetimeToken(), [this] { BossLevelCompleted(); });
         }
         if (player) player->HideMoveCount();
         EnterBossArena();
@@ -285,9 +283,7 @@ void MainBoard::EnterBossArena() { BoardArena::Get().EnterBossArena(*this); }
 void MainBoard::ExitArena(Callback onComplete) { BoardArena::Get().ExitArena(*this, std::move(onComplete)); }
 
 void MainBoard::BossLevelCompleted() {
-    if (bossEvent_) bossEvent_->Unsubscribe(bossSubscription_);
-    bossEvent_ = nullptr;
-    bossSubscription_ = 0;
+    bossSubscription_.Reset();
     BoardScreens::Get().SetGameOverWon(true);
     BoardScreens::Get().OpenPopup(BoardScreens::Popup::GameOver, nullptr);
 }

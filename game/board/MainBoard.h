@@ -92,7 +92,7 @@ public:
     // Duration of the hop that has `remaining` hops left including itself (the last three slow down).
     float HopDuration(int remaining) const;
     // Whether BossLevelCompleted is waiting for the all-enemies-died event.
-    bool IsWaitingForBoss() const { return bossEvent_ != nullptr; }
+    bool IsWaitingForBoss() const { return bossSubscription_.Connected(); }
     int TileCount() const { return static_cast<int>(tiles.size()); }
     BoardTile* Tile(int i) const;
 
@@ -103,8 +103,7 @@ protected:
     void Update() override;
 
 private:
-    Event<>* bossEvent_ = nullptr;
-    SubscriptionId bossSubscription_ = 0;
+    ScopedSubscription bossSubscription_;  // to the arena's all-enemies-died
 };
 
 }  // namespace tl

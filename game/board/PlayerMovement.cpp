@@ -16,16 +16,13 @@ void PlayerMovement::Awake() {
 void PlayerMovement::OnEnable() {
     if (Instance() != this) return;
     if (Event<>* updated = BoardPerks::Get().PerksUpdated()) {
-        perksUpdated_ = updated;
-        perksSubscription_ = updated->Subscribe(LifetimeToken(), [this] { SetHpBar(); });
+        perksSubscription_ = updated->SubscribeScoped(LifetimeToken(), [this] { SetHpBar(); });
     }
     SetHpBar();
 }
 
 void PlayerMovement::OnDisable() {
-    if (perksUpdated_) perksUpdated_->Unsubscribe(perksSubscription_);
-    perksUpdated_ = nullptr;
-    perksSubscription_ = 0;
+    perksSubscription_.Reset();
 }
 
 void PlayerMovement::SetHpBar() {

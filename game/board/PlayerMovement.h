@@ -26,8 +26,7 @@ protected:
     void Update() override;
 
 private:
-    Event<>* perksUpdated_ = nullptr;
-    SubscriptionId perksSubscription_ = 0;
+    ScopedSubscription perksSubscription_;  // to the perks' updates, while enabled
     std::string animState_;
     float animSpeed_ = 1;
     float animStartTime_ = -1;

@@ -82,5 +82,76 @@ TEST(Event, OwnerBoundSubscriptionLapsesWithTheOwner) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(ScopedSubscription, EndsWithItsScopeAndMovesWithItsOwner) {
+    Event<int> e;
+    int sum = 0;
+    {
+        ScopedSubscription a = e.SubscribeScoped([&](int v) { sum += v; });
+        EXPECT_TRUE(a.Connected());
+        e.Invoke(1);
+        ScopedSubscription b = std::move(a);  // the moved-from one no longer owns it
+        EXPECT_FALSE(a.Connected());
+        EXPECT_TRUE(b.Connected());
+        e.Invoke(10);
+        b = e.SubscribeScoped([&](int v) { sum += 100 * v; });  // assigning over ends the first
+        EXPECT_EQ(e.SubscriberCount(), 1);
+        e.Invoke(1);
+    }
+    EXPECT_EQ(sum, 1 + 10 + 100);
+    EXPECT_FALSE(e.HasSubscribers());
+}
+
+TEST(ScopedSubscription, ResetDuringItsOwnCallIsSafe) {
+    Event<> e;
+    int calls = 0;
+    ScopedSubscription s;
+    s = e.SubscribeScoped([&] {
+        ++calls;
+        s.Reset();
+    });
+    e.Invoke();
+    e.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(s.Connected());
+}
+
+// The case the raw event pointer got wrong: the event dies first.
+TEST(ScopedSubscription, KnowsWhenItsEventIsGone) {
+    ScopedSubscription s;
+    {
+        Event<> e;
+        s = e.SubscribeScoped([] {});
+        EXPECT_TRUE(s.Connected());
+    }
+    EXPECT_FALSE(s.Connected());
+    s.Reset();  // nothing left to touch
+}
+
+TEST(ScopedSubscription, ReadsAsNotConnectedOnceClearedOrLapsed) {
+    Event<> e;
+    auto owner = std::make_shared<int>(0);
+    ScopedSubscription bound = e.SubscribeScoped(owner, [] {});
+    ScopedSubscription plain = e.SubscribeScoped([] {});
+    owner.reset();
+    EXPECT_FALSE(bound.Connected());
+    EXPECT_TRUE(plain.Connected());
+    e.Clear();
+    EXPECT_FALSE(plain.Connected());
+}
+
+// A copy has the original's subscribers, but scoped ones end only with the original's.
+TEST(ScopedSubscription, StaysWithTheEventItCameFrom) {
+    auto original = std::make_unique<Event<>>();
+    int calls = 0;
+    ScopedSubscription s = original->SubscribeScoped([&] { ++calls; });
+    Event<> copy = *original;
+    copy.Invoke();
+    EXPECT_EQ(calls, 1);
+    original.reset();
+    EXPECT_FALSE(s.Connected());
+    s.Reset();
+    EXPECT_EQ(copy.SubscriberCount(), 1);
+}
+
 }  // namespace
 }  // namespace tl

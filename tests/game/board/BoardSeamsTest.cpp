@@ -2,9 +2,12 @@
 #include "game/board/BoardSeams.h"
 #include "game/progression/PlayerData.h"
 #include "support/EngineFixture.h"
+#include "tests/game/board/BoardFixture.h"
 
 namespace tl {
 namespace {
+
+using test::BoardTest;
 
 // The seams with nothing installed: the board keeps going on neutral answers.
 class BoardSeamsTest : public test::EngineTest {
@@ -74,6 +77,49 @@ TEST_F(BoardSeamsTest, AnInstalledSeamAnswersAndTheRestStaysDefault) {
     EXPECT_TRUE(log->Contains("Board link not connected: resetPerks"));
     BoardPerks::Install(nullptr);
     EXPECT_EQ(BoardPerks::Get().WeaponPerkCount(), 0);
+}
+
+// A subsystem replaced (or torn down) while the board listens to one of its events: the board
+// must neither keep waiting on it nor touch it afterwards.
+struct ShortLivedArena : test::RunFixture {
+    Event<> died;
+    Event<>* AllEnemiesDied() override { return &died; }
+};
+struct ShortLivedPerks : test::RunFixture {
+    Event<> updated;
+    Event<>* PerksUpdated() override { return &updated; }
+};
+
+TEST_F(BoardTest, AFightWhoseArenaIsGoneNoLongerHoldsTheTile) {
+    BoardTile* tile = board->Tile(7);
+    tile->tileType = TileType::Combat;
+    BoardArena::Install(std::make_shared<ShortLivedArena>());
+    tile->LandedOnTile();
+    ASSERT_TRUE(tile->IsWaitingForCombat());
+    BoardArena::Install(runOwner);  // the old arena and its event are gone
+    EXPECT_FALSE(tile->IsWaitingForCombat());
+    tile->LandedOnTile();  // subscribes afresh, after dropping the lapsed one
+    EXPECT_TRUE(tile->IsWaitingForCombat());
+    run.allEnemiesDied.Invoke();
+    EXPECT_TRUE(log->Contains("Combat complete, zoom out!"));
+}
+
+TEST_F(BoardTest, TheHeroOutlivesThePerksItListensTo) {
+    PlayerMovement* hero = PlayerMovement::Instance();
+    auto perks = std::make_shared<ShortLivedPerks>();
+    perks->health = 30;
+    BoardPerks::Install(perks);
+    BoardHero::Install(perks);
+    hero->gameObject()->SetActive(false);
+    hero->gameObject()->SetActive(true);  // listens to the new perks' updates
+    ASSERT_TRUE(perks->updated.HasSubscribers());
+    BoardPerks::Install(runOwner);
+    BoardHero::Install(runOwner);
+    perks.reset();
+    hero->gameObject()->SetActive(false);  // must not reach the gone event
+    hero->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(PlayerMovement::Instance(), hero);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 struct BoardScene {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>());
-    NullRenderer* renderer = engine->AddModule<NullRenderer>(engine->platform());
+    NullRenderer* renderer = engine->AddModule<NullRenderer>(engine->platform(), NullRendererOptions{.gatherFrames = true});
     std::vector<GameObject*> objects;
 
     explicit BoardScene(int count) {

@@ -39,7 +39,7 @@ void BM_CanvasOf200ImagesAnd50Labels(benchmark::State& state) {
     Engine engine(std::make_unique<HeadlessPlatform>());
     engine.AddModule<InputModule>(engine.platform());
     engine.AddModule<UiModule>();
-    engine.AddModule<NullRenderer>(engine.platform());
+    engine.AddModule<NullRenderer>(engine.platform(), NullRendererOptions{.gatherFrames = true});
     BuildBusyCanvas();
     engine.Frame();  // glyphs rasterised once, as a real screen does on first show
     for (auto _ : state) engine.Frame();

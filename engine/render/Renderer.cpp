@@ -105,9 +105,13 @@ void Renderer::Gather() {
 }
 
 void Renderer::Render() {
-    Gather();
-    Draw(frame_, stats_);
-    frame_.ui = nullptr;
+    if (GathersFrames()) {
+        Gather();
+        Draw(frame_, stats_);
+        frame_.ui = nullptr;
+    } else {
+        stats_ = {};
+    }
     drawList_.Clear();
     if (!captures_.empty()) {
         auto waiting = std::move(captures_);

@@ -3,7 +3,8 @@
 // camera in rising depth order: the enabled MeshRenderers on the camera's layers that lie in
 // its view, opaque ones sorted by material then near to far, blended ones far to near; then
 // the UI DrawList. A backend draws the result: GlRenderer with OpenGL ES 3.0, NullRenderer
-// not at all (headless). Add one to the engine with
+// not at all (headless). A renderer that draws nothing gathers nothing either, unless asked to
+// (NullRendererOptions), and the UI then builds no quads for it. Add one to the engine with
 //   engine.AddModule<GlRenderer>(engine.platform());
 #include <cstdint>
 #include <functional>
@@ -69,8 +70,11 @@ public:
     ~Renderer() override = default;
 
     virtual bool IsNull() const = 0;
+    // Whether Render() works out the frame (cameras, culling, sorting, the UI's quads). A
+    // renderer that shows nothing and was not asked for the frame skips all of it.
+    virtual bool GathersFrames() const { return true; }
 
-    // Gathers the frame and has the backend draw it; empties the DrawList.
+    // Gathers the frame and has the backend draw it (when it GathersFrames); empties the DrawList.
     void Render() override;
 
     // The UI's quads for this frame.
@@ -105,15 +109,26 @@ private:
     std::vector<std::function<void(const Image&)>> captures_;
 };
 
-// Headless: gathers the same frame, draws nothing.
+struct NullRendererOptions {
+    // Gather every frame as a GPU backend would (cameras, culling, sorting, the UI's quads), for
+    // tests and benches that read lastFrame(), stats() or the UI's quads. Off, a headless frame
+    // spends nothing on what nobody will see.
+    bool gatherFrames = false;
+};
+
+// Headless: draws nothing; gathers the frame only when asked to.
 class NullRenderer : public Renderer {
 public:
-    explicit NullRenderer(Platform& platform) : Renderer(platform) {}
+    explicit NullRenderer(Platform& platform, NullRendererOptions options = {}) : Renderer(platform), options_(options) {}
     bool IsNull() const override { return true; }
+    bool GathersFrames() const override { return options_.gatherFrames; }
     bool ReadPixels(Image&) override { return false; }
 
 protected:
     void Draw(const FrameData& frame, RenderStats& stats) override;
+
+private:
+    NullRendererOptions options_;
 };
 
 }  // namespace tl

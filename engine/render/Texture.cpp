@@ -16,7 +16,24 @@ Texture::Texture(int width, int height, TextureFormat format)
     pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
 }
 
+void Texture::SetBaker(std::function<void(Texture&)> bake) {
+    baker_ = std::move(bake);
+    if (baker_) std::vector<uint8_t>().swap(pixels_);
+    else pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
+}
+
+std::vector<uint8_t>& Texture::Baked() const {
+    if (baker_) {
+        auto bake = std::move(baker_);
+        baker_ = nullptr;
+        pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
+        bake(const_cast<Texture&>(*this));
+    }
+    return pixels_;
+}
+
 void Texture::Resize(int width, int height) {
+    baker_ = nullptr;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
@@ -25,7 +42,7 @@ void Texture::Resize(int width, int height) {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(size_t(y) * width_ + x) * bytesPerPixel()];
+    uint8_t* p = &Baked()[(size_t(y) * width_ + x) * bytesPerPixel()];
     if (format_ == TextureFormat::R8) {
         p[0] = ToByte(c.a);
         return;
@@ -38,7 +55,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * bytesPerPixel()];
+    const uint8_t* p = &Baked()[(size_t(y) * width_ + x) * bytesPerPixel()];
     if (format_ == TextureFormat::R8) return {1, 1, 1, p[0] / 255.f};
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }

@@ -2,7 +2,9 @@
 // A texture in CPU memory; the renderer uploads it on first use and again after MarkDirty().
 // Row 0 is v = 0 (the bottom of the picture in uv terms). Single-channel textures (the text
 // atlas) sample as white with alpha = the channel, so a tint colour gives coloured glyphs.
+// Pixels may be baked on first use (SetBaker): a run that never draws never makes them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "engine/core/Math.h"
@@ -23,8 +25,12 @@ public:
     int bytesPerPixel() const { return format_ == TextureFormat::RGBA8 ? 4 : 1; }
 
     // Raw pixels, tightly packed rows; call MarkDirty() after writing them.
-    std::vector<uint8_t>& pixels() { return pixels_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() { return Baked(); }
+    const std::vector<uint8_t>& pixels() const { return Baked(); }
+    // `bake` fills the pixels the first time anything reads or writes them (through pixels(),
+    // GetPixel, SetPixel, Fill), once; until then the texture holds no pixel memory.
+    void SetBaker(std::function<void(Texture&)> bake);
+    bool IsBaked() const { return !baker_; }
     // Colours in [0, 1]; an R8 texture stores and returns the alpha (white with that alpha).
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
@@ -44,9 +50,12 @@ public:
     static const std::shared_ptr<Texture>& White();
 
 private:
+    std::vector<uint8_t>& Baked() const;
+
     int width_, height_;
     TextureFormat format_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<void(Texture&)> baker_;
     uint64_t id_;
     uint64_t version_ = 1;
 };

@@ -60,7 +60,8 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
     const Vec2 pivot = f.rect.PointAt(rn ? rn->pivot : Vec2(0.5f, 0.5f));
     Vec2 scale(child.node().localScale());
     if (const Button* b = child.GetComponent<Button>(); b && b->isPressed()) scale *= b->pressedScale;
-    const float degrees = child.node().localEulerAngles().z;
+    const Quat& rotation = child.node().localRotation();
+    const float degrees = rotation == Quat(1, 0, 0, 0) ? 0.f : child.node().localEulerAngles().z;
     if (scale == Vec2(1, 1) && degrees == 0) f.toCanvas = parent.toCanvas;
     else f.toCanvas = parent.toCanvas * ScaleRotateAbout(pivot, scale, degrees);
     return f;

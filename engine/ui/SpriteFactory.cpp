@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,30 +14,52 @@ namespace tl {
 
 namespace {
 
-// A colour per point of the unit square [-1, 1]^2 (y up); alpha 0 outside the shape.
-using Shader = std::function<Color(Vec2)>;
+uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-// Renders with 4x4 supersampling; colours are averaged by coverage.
-std::shared_ptr<Texture> Rasterize(int w, int h, const Shader& shade, Vec2 scale = {1, 1}) {
-    auto tex = std::make_shared<Texture>(w, h, TextureFormat::RGBA8);
+// Fills `tex` from `shade`, a colour per point of the unit square [-1, 1]^2 (y up; alpha 0
+// outside the shape), with 4x4 samples per pixel whose colours are averaged by coverage. Most
+// pixels lie wholly inside one colour: when the four corner samples of a pixel agree, it takes
+// their colour without the other twelve (every shape here is several pixels wide).
+template <typename Shade>
+void Rasterize(Texture& tex, const Shade& shade) {
     constexpr int kSub = 4;
+    const int w = tex.width(), h = tex.height();
+    std::vector<uint8_t>& px = tex.pixels();
+    auto sample = [&](int x, int y, int sx, int sy) {
+        return shade(Vec2((float(x) + (float(sx) + 0.5f) / kSub) / float(w) * 2.f - 1.f,
+                          (float(y) + (float(sy) + 0.5f) / kSub) / float(h) * 2.f - 1.f));
+    };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSub; ++sy)
-                for (int sx = 0; sx < kSub; ++sx) {
-                    const Vec2 p((float(x) + (float(sx) + 0.5f) / kSub) / float(w) * 2.f - 1.f,
-                                 (float(y) + (float(sy) + 0.5f) / kSub) / float(h) * 2.f - 1.f);
-                    const Color c = shade(p * scale);
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            const Color out = a > 0 ? Color(r / a, g / a, b / a, a / (kSub * kSub)) : Color(1, 1, 1, 0);
-            tex->SetPixel(x, y, out);
+            const Color c00 = sample(x, y, 0, 0);
+            Color out = c00;
+            if (!(sample(x, y, kSub - 1, 0) == c00 && sample(x, y, 0, kSub - 1) == c00 && sample(x, y, kSub - 1, kSub - 1) == c00)) {
+                float r = 0, g = 0, b = 0, a = 0;
+                for (int sy = 0; sy < kSub; ++sy)
+                    for (int sx = 0; sx < kSub; ++sx) {
+                        const Color c = sample(x, y, sx, sy);
+                        r += c.r * c.a;
+                        g += c.g * c.a;
+                        b += c.b * c.a;
+                        a += c.a;
+                    }
+                out = a > 0 ? Color(r / a, g / a, b / a, a / (kSub * kSub)) : Color(1, 1, 1, 0);
+            } else if (out.a <= 0) {
+                out = Color(1, 1, 1, 0);
+            }
+            uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = ToByte(out.r);
+            p[1] = ToByte(out.g);
+            p[2] = ToByte(out.b);
+            p[3] = ToByte(out.a);
         }
-    tex->MarkDirty();
+}
+
+// A square RGBA texture whose pixels `shade` makes the first time they are needed.
+template <typename Shade>
+std::shared_ptr<Texture> Baked(int w, int h, Shade shade) {
+    auto tex = std::make_shared<Texture>(w, h, TextureFormat::RGBA8);
+    tex->SetBaker([shade = std::move(shade)](Texture& t) { Rasterize(t, shade); });
     return tex;
 }
 
@@ -165,7 +188,7 @@ SpritePtr SpriteFactory::RoundedRect(int radius, const Color& fill, int borderWi
                   [&] {
         const int size = radius * 2 + 4;  // a 4-pixel middle that stretches
         const float half = float(size) * 0.5f;
-        auto tex = Rasterize(size, size, [&](Vec2 p) {
+        auto tex = Baked(size, size, [=](Vec2 p) {
             const Vec2 px = p * half;  // pixels from the centre
             if (!InRoundedBox(px, Vec2(half), float(radius))) return Color::Clear();
             if (borderWidth > 0 && !InRoundedBox(px, Vec2(half - float(borderWidth)), float(std::max(radius - borderWidth, 1))))
@@ -185,7 +208,7 @@ SpritePtr SpriteFactory::Circle(int diameter, const Color& fill, int ringWidth, 
                                  ringColor.b, ringColor.a}),
                   [&] {
         const float inner = 1.f - 2.f * float(ringWidth) / float(diameter);
-        return Sprite::FromTexture(Rasterize(diameter, diameter, [&](Vec2 p) {
+        return Sprite::FromTexture(Baked(diameter, diameter, [=](Vec2 p) {
             const float r = glm::length(p);
             if (r > 1.f) return Color::Clear();
             return ringWidth > 0 && r > inner ? ringColor : fill;
@@ -206,7 +229,7 @@ SpritePtr SpriteFactory::VerticalGradient(const Color& bottom, const Color& top,
 SpritePtr SpriteFactory::Icon(IconShape shape, int size, const Color& color) {
     size = std::max(size, 4);
     return Cached(Key("icon", {float(shape), float(size), color.r, color.g, color.b, color.a}), [&] {
-        return Sprite::FromTexture(Rasterize(size, size, [&](Vec2 p) { return IconInside(shape, p) ? color : Color::Clear(); }));
+        return Sprite::FromTexture(Baked(size, size, [=](Vec2 p) { return IconInside(shape, p) ? color : Color::Clear(); }));
     });
 }
 

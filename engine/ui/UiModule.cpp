@@ -45,12 +45,17 @@ struct UiModule::Walk {
         bool blocks = true;
         int layer = 0, order = 0;
         const Canvas* root = nullptr;
+        float rootScale = 1;      // the root canvas's scale factor, worked out once per walk
+        bool world = false;       // the root canvas is in world space
         const Canvas* nearest = nullptr;
         const Button* button = nullptr;  // the nearest button at or above, whose target may be here
     };
 
     Vec3 ToOut(const State& s, Vec2 canvasPoint) const {
-        return s.root->IsWorldSpace() ? s.root->CanvasToWorld(canvasPoint) : Vec3(canvasPoint * s.root->scaleFactor(), 0);
+        return s.world ? s.root->CanvasToWorld(canvasPoint) : Vec3(canvasPoint * s.rootScale, 0);
+    }
+    Vec3 ToScreen(const State& s, Vec2 canvasPoint) const {
+        return s.world ? s.root->CanvasToScreen(canvasPoint) : Vec3(canvasPoint * s.rootScale, 0);
     }
 
     void Visit(const GameObject& go, State s, bool isRoot) {
@@ -93,8 +98,8 @@ struct UiModule::Walk {
         auto corners = s.frame.rect.Corners();
         for (size_t i = 0; i < 4; ++i) {
             const Vec2 p = Apply(s.frame.toCanvas, corners[i]);
-            const Vec3 sp = s.root->CanvasToScreen(p);
-            if (s.root->IsWorldSpace() && sp.z <= 0) return;  // behind the camera
+            const Vec3 sp = ToScreen(s, p);
+            if (s.world && sp.z <= 0) return;  // behind the camera
             h.screenCorners[i] = Vec2(sp);
         }
         h.layer = s.layer;
@@ -114,11 +119,11 @@ struct UiModule::Walk {
                         : s.nearest && s.nearest->spriteSheet ? s.nearest->spriteSheet.get()
                         : SpriteSheet::Global().get();
         const float det = std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]);
-        ctx.pixelScale = std::sqrt(det) * s.root->scaleFactor();
+        ctx.pixelScale = std::sqrt(det) * s.rootScale;
         local.clear();
         g.BuildQuads(s.frame.rect, ctx, local);
         const Color tint = button ? button->CurrentTint() : Color::White();
-        const bool world = s.root->IsWorldSpace();
+        const bool world = s.world;
         for (const UiQuad& q : local) {
             DrawList::Entry e{};
             for (size_t i = 0; i < 4; ++i) e.quad.corners[i] = ToOut(s, Apply(m, q.corners[i]));
@@ -148,6 +153,8 @@ void UiModule::Collect(std::vector<DrawList::Entry>* quads, std::vector<HitTarge
         s.layer = c->layerIndex();
         s.order = c->sortingOrder;
         s.root = s.nearest = c;
+        s.rootScale = c->scaleFactor();
+        s.world = c->IsWorldSpace();
         w.Visit(*c->gameObject(), s, true);
     }
 }
@@ -162,7 +169,9 @@ void UiModule::Fill(DrawList& out) {
 
 void UiModule::LateUpdate() {
     Engine* engine = Engine::Current();
-    if (Renderer* r = engine ? engine->GetModule<Renderer>() : nullptr) Fill(r->drawList());
+    Renderer* r = engine ? engine->GetModule<Renderer>() : nullptr;
+    // Quads only for a renderer that will use them: headless, nobody sees them.
+    if (r && r->GathersFrames()) Fill(r->drawList());
 }
 
 std::shared_ptr<Texture> UiModule::PageTexture(int page) {
@@ -216,6 +225,18 @@ GameObject* UiModule::Raycast(Vec2 p) {
 }
 
 Button* UiModule::ButtonAt(Vec2 p) { return ButtonOf(Raycast(p)); }
+
+std::vector<Button*> UiModule::ButtonsAt(const std::vector<Vec2>& points) {
+    std::vector<HitTarget> hits;
+    Collect(nullptr, &hits);
+    std::vector<Button*> out;
+    out.reserve(points.size());
+    for (Vec2 p : points) {
+        const HitTarget* h = TopHit(hits, p);
+        out.push_back(ButtonOf(h ? h->object : nullptr));
+    }
+    return out;
+}
 
 void UiModule::BeginFrame() {
     InputModule* input = Input::Find();

@@ -3,9 +3,10 @@
 //   BeginFrame  samples input, hit-tests the canvases and turns pointer presses and releases
 //               into button presses and clicks (down and up on the same button)
 //   LateUpdate  fills the renderer's DrawList with every active canvas's quads, in hierarchy
-//               order, under each canvas's sorting layer and order
-// Headless (null renderer, or none) layout and hit-testing work the same, so tests and the bot
-// can click through the screens. The app adds it at start-up (after InputModule); otherwise
+//               order, under each canvas's sorting layer and order (only for a renderer that
+//               gathers its frames: a headless one builds no quads unless asked to)
+// Headless layout and hit-testing work the same, so tests and the bot can click through the
+// screens. The app adds it at start-up (after InputModule); otherwise
 // the first canvas to be enabled adds it, which must not happen inside another module's step.
 #include <memory>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     static bool IsPointerOverUI(int touchId);
     // The button a press at this screen point would go to (may be non-interactable), or null.
     Button* ButtonAt(Vec2 screenPoint);
+    // ButtonAt for many points from one fresh layout (the bot asks about every button at once).
+    std::vector<Button*> ButtonsAt(const std::vector<Vec2>& screenPoints);
 
     GlyphAtlas& atlas() { return atlas_; }
 

@@ -104,12 +104,17 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Tappable() const {
     std::vector<Candidate> out;
     UiModule* ui = UiModule::Find();
     if (!ui) return out;
+    std::vector<Button*> live;
+    std::vector<Vec2> centres;
     for (Button* b : FindObjectsOfType<Button>()) {
         if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
-        // Only what a tap would reach: nothing over it (a popup, the interaction blocker).
-        if (ui->ButtonAt(UiAutomation::ScreenCenter(*b->gameObject())) != b) continue;
-        out.push_back({b, WeightOf(b->gameObject()->name())});
+        live.push_back(b);
+        centres.push_back(UiAutomation::ScreenCenter(*b->gameObject()));
     }
+    // Only what a tap would reach: nothing over it (a popup, the interaction blocker).
+    const std::vector<Button*> reached = ui->ButtonsAt(centres);
+    for (size_t i = 0; i < live.size(); ++i)
+        if (reached[i] == live[i]) out.push_back({live[i], WeightOf(live[i]->gameObject()->name())});
     return out;
 }
 

@@ -13,7 +13,7 @@ class NullRendererTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        renderer = engine->AddModule<NullRenderer>(engine->platform());
+        renderer = engine->AddModule<NullRenderer>(engine->platform(), NullRendererOptions{.gatherFrames = true});
         cam = MakeCamera({0, 0, -10});
     }
     std::vector<std::string> Drawn(bool blended = false) const {
@@ -156,6 +156,20 @@ TEST_F(NullRendererTest, UiListIsDrawnOnceThenEmptied) {
     EXPECT_TRUE(renderer->drawList().empty());
     Frames(1);
     EXPECT_EQ(renderer->stats().uiQuads, 0);
+}
+
+// Unasked, a headless renderer works nothing out: no passes, no culling, no sorting.
+TEST_F(EngineTest, AHeadlessRendererNotAskedForTheFrameGathersNothing) {
+    auto* renderer = engine->AddModule<NullRenderer>(engine->platform());
+    EXPECT_FALSE(renderer->GathersFrames());
+    MakeCamera({0, 0, -10});
+    MakeBox({0, 0, 0}, nullptr, "InFront");
+    renderer->drawList().AddRect({0, 0, 10, 10}, Color::White());
+    Frames(2);
+    EXPECT_EQ(renderer->lastFrame().passCount, 0);
+    EXPECT_EQ(renderer->stats().visibleRenderers, 0);
+    EXPECT_EQ(renderer->stats().uiQuads, 0);
+    EXPECT_TRUE(renderer->drawList().empty()) << "what was added is still let go each frame";
 }
 
 TEST_F(NullRendererTest, ScreenshotRequestFailsSoftly) {

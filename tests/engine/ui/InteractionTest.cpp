@@ -82,6 +82,13 @@ TEST_F(UiTest, HigherSortingOrderCanvasIsOnTopWhateverTheCreationOrder) {
     EXPECT_EQ(ui->Raycast(Screen({540, 300}))->name(), "Roll");
     overlay->sortingLayerName = "Overlay";  // a higher layer beats any order
     EXPECT_EQ(ui->Raycast(Screen({540, 300}))->name(), "Blocker");
+
+    // Many points from one layout, as the bot asks: the covered button, then uncovered.
+    Button* roll = UiAutomation::FindButton("Canvas/Roll");
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(ui->ButtonsAt({Screen({540, 300}), Screen({20, 20})}), (std::vector<Button*>{nullptr, nullptr}));
+    overlay->SetEnabled(false);
+    EXPECT_EQ(ui->ButtonsAt({Screen({540, 300}), Screen({20, 20})}), (std::vector<Button*>{roll, nullptr}));
 }
 
 TEST_F(UiTest, CanvasGroupAlphaMultipliesAndInteractableStopsClicks) {

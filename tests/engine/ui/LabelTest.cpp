@@ -63,7 +63,7 @@ TEST_F(UiTest, LabelWrapsInsideItsWidth) {
 
 // With a renderer in the loop the module hands it the quads each frame, in hierarchy order.
 TEST_F(UiTest, RendererGetsTheCanvasQuadsEveryFrame) {
-    auto* renderer = engine->AddModule<NullRenderer>(engine->platform());
+    auto* renderer = engine->AddModule<NullRenderer>(engine->platform(), NullRendererOptions{.gatherFrames = true});
     UiImage* back = MakeImage(canvasObject->node(), "Back", {540, 960}, {1080, 1920});
     back->SetSprite(SpriteFactory::RoundedRect(24, Color::White(), 4, Color::Black()));
     back->type = UiImage::Type::Sliced;
@@ -73,6 +73,16 @@ TEST_F(UiTest, RendererGetsTheCanvasQuadsEveryFrame) {
     EXPECT_EQ(ui->lastQuadCount(), 10);
     auto drawn = Drawn();
     EXPECT_EQ(drawn.back().quad.color, Color::Red());
+}
+
+// Headless, nobody sees the quads: unless the renderer asks for its frames none are built.
+TEST_F(UiTest, AHeadlessRendererGetsNoQuadsUnlessItAsks) {
+    auto* renderer = engine->AddModule<NullRenderer>(engine->platform());
+    MakeImage(canvasObject->node(), "Back", {540, 960}, {1080, 1920});
+    Frames(1);
+    EXPECT_EQ(ui->lastQuadCount(), 0);
+    EXPECT_EQ(renderer->stats().uiQuads, 0);
+    EXPECT_EQ(Drawn().size(), 1u) << "the quads can still be asked for";
 }
 
 }  // namespace

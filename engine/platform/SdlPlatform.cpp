@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include "engine/core/Log.h"
 
 namespace tl {
@@ -127,14 +129,14 @@ void SdlPlatform::Present(int targetFrameRate) {
         const uint64_t frameTicks = uint64_t(freq / rate);
         uint64_t due = lastPresent_ + frameTicks;
         uint64_t now = SDL_GetPerformanceCounter();
-        // Sleep in whole milliseconds, then spin the last one for a steady pace.
-        while (now < due) {
-            double left = double(due - now) / freq;
-            if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000.0));
+        // Sleep until the frame is due, never spin: a busy wait keeps a phone's CPU awake for
+        // nothing, and the OS wakes us well within a millisecond.
+        if (now < due) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(int64_t(double(due - now) / freq * 1e9)));
             now = SDL_GetPerformanceCounter();
         }
         // After a long stall do not try to catch up with a burst of frames.
-        lastPresent_ = (now - due > frameTicks) ? now : due;
+        lastPresent_ = (now > due && now - due > frameTicks) ? now : due;
     } else {
         lastPresent_ = SDL_GetPerformanceCounter();
     }

@@ -17,6 +17,9 @@
 #include "game/feedback/SoundManager.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
+#include "game/perks/PerkContent.h"
+#include "game/perks/PlayerPerks.h"
+#include "game/scenes/PerkAndHeroSeams.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/ScreenSounds.h"
 
@@ -69,10 +72,12 @@ void BuildGameScene(Scene& scene) {
 
 void ConnectGameParts() {
     RegisterFeedbackTemplates();
+    RegisterPerkTemplates();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
     // The board's seams to the parts that exist so far; the others keep their defaults.
     BoardLevelAssets::Install(std::make_shared<GameLevelAssets>());
     BoardFeedback::Install(std::make_shared<GameBoardFeedback>());
+    InstallPerkAndHeroSeams();
     PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);
@@ -83,6 +88,7 @@ bool LoadGameContent(std::string* error) {
     if (!LoadBoardContent(error)) return false;
     if (!LoadGameAssets(error)) return false;
     if (!LoadPanelContent(error)) return false;
+    if (!LoadPerkContent(error)) return false;
     return true;
 }
 

@@ -10,10 +10,10 @@ namespace tl {
 
 namespace {
 
-std::optional<float> GoldMultiplier(perk_effects::ExtraGold PerkEffects::*record) {
-    const PlayerPerks* p = PlayerPerks::Instance();
-    if (!p || !(p->*record).hasPerk) return std::nullopt;
-    return (p->*record).extraGoldMultiplier;
+// The multiplier of one gold record, when the run owns its perk.
+std::optional<float> GoldMultiplier(const perk_effects::ExtraGold* record) {
+    if (!record || !record->hasPerk) return std::nullopt;
+    return record->extraGoldMultiplier;
 }
 
 class RunPerks : public BoardPerks {
@@ -21,10 +21,12 @@ public:
     void ResetPerks() override { Perks::ResetPerks(); }
     int WeaponPerkCount() override { return Perks::WeaponPerkCount(); }
     std::optional<float> PassGoMultiplier() override {
-        return GoldMultiplier(static_cast<perk_effects::ExtraGold PerkEffects::*>(&PerkEffects::extraGoldPassGo));
+        const PlayerPerks* p = PlayerPerks::Instance();
+        return GoldMultiplier(p ? &p->extraGoldPassGo : nullptr);
     }
     std::optional<float> HoarderMultiplier() override {
-        return GoldMultiplier(static_cast<perk_effects::ExtraGold PerkEffects::*>(&PerkEffects::hoarder));
+        const PlayerPerks* p = PlayerPerks::Instance();
+        return GoldMultiplier(p ? &p->hoarder : nullptr);
     }
     void RecomputePerkEffects() override {
         if (PlayerPerks* p = PlayerPerks::Instance()) p->OnPerksChanged();

@@ -1,6 +1,7 @@
 #include "game/board/BoardSceneBuilder.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -254,6 +255,10 @@ void BuildBoardScene(Scene& scene) {
         GameObject* stage = GameObject::CreateChild(bossRoot->node(), "BossLevel" + std::to_string(s));
         stage->node().SetLocalScale(Vec3(stageScales[s]));
         stage->AddComponent<MeshRenderer>(BossMesh(stageColors[s]), Lit(Color::White(), "boss"));
+        // The body's round bulk (BossMesh), so the dice bounce off the figure in their tray.
+        auto* body = stage->AddComponent<SphereCollider>();
+        body->radius = 0.7f;
+        body->center = {0, 0.7f, 0};
         BossLevel level;
         level.obj = stage;
         for (int c = 0; c < 6; ++c) {
@@ -286,6 +291,7 @@ void BuildBoardScene(Scene& scene) {
     dice->settings = content->dice;
     dice->boundarySource = tray;
     dice->player = hero;
+    dice->trayContents = {bossRoot};
     auto dieMat = Lit(Color::White(), "die");
     for (int i = 0; i < 2; ++i) {
         GameObject* die = GameObject::CreateChild(boardObj->node(), "Die" + std::to_string(i));

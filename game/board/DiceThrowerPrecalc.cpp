@@ -1,9 +1,11 @@
 #include "game/board/DiceThrowerPrecalc.h"
 
+#include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -87,6 +89,7 @@ void DiceThrowerPrecalc::Init() {
 void DiceThrowerPrecalc::OnDestroy() {
     if (Scene* s = FindSceneByHandle(privateSceneHandle_)) SceneManager::UnloadScene(s);
     dice_ = {};
+    contentBodies_.clear();
     world_.reset();
 }
 
@@ -104,8 +107,31 @@ void DiceThrowerPrecalc::RecordAndReplay(OnComplete onComplete, std::vector<int>
     });
 }
 
+// The figures in the tray move between throws (the boss grows a stage, rises, turns): their
+// colliders are copied afresh, as they stand now, for every throw.
+void DiceThrowerPrecalc::CopyTrayContents() {
+    for (PhysicsBody* b : contentBodies_) world_->DestroyBody(b);
+    contentBodies_.clear();
+    for (const Ref<GameObject>& ref : trayContents) {
+        GameObject* go = ref.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        for (Collider* c : go->GetComponentsInChildren<Collider>()) {
+            if (!c->enabled() || c->isTrigger) continue;
+            BodyDesc d;
+            d.type = BodyType::Static;
+            d.shape = c->LocalShape();
+            d.position = c->node().TransformPoint(c->center);
+            d.rotation = c->node().rotation();
+            d.friction = c->friction;
+            d.restitution = c->restitution;
+            contentBodies_.push_back(world_->CreateBody(d));
+        }
+    }
+}
+
 DiceThrowerPrecalc::ThrowResult DiceThrowerPrecalc::ThrowOnce(int wantedA, int wantedB) {
     isReplaying = false;
+    CopyTrayContents();
     const Vec3 self = node().position();
     const Vec3 target = player ? player->node().position() : self;
     const Vec3 toHero = target - self;
@@ -196,13 +222,17 @@ void DiceThrowerPrecalc::RecordRoll(const std::vector<int>& p) {
     }
 }
 
-void DiceThrowerPrecalc::ShowFrame(int frame) {
+void DiceThrowerPrecalc::ShowFrame(int frame, float t) {
     for (int i = 0; i < 2; ++i) {
         GameObject* die = diceSource[i].get();
         const DiceRollRecording& rec = recordings[i];
         if (!die || rec.positions.empty()) continue;
-        const size_t f = static_cast<size_t>(std::min<int>(frame, static_cast<int>(rec.positions.size()) - 1));
-        die->node().SetPositionAndRotation(rec.positions[f], rec.rotations[f] * rec.rotOffset);
+        const int last = static_cast<int>(rec.positions.size()) - 1;
+        const size_t a = static_cast<size_t>(std::clamp(frame, 0, last));
+        const size_t b = static_cast<size_t>(std::clamp(frame + 1, 0, last));
+        const Vec3 position = math::Lerp(rec.positions[a], rec.positions[b], t);
+        const Quat rotation = math::Slerp(rec.rotations[a], rec.rotations[b], t);
+        die->node().SetPositionAndRotation(position, rotation * rec.rotOffset);
     }
 }
 
@@ -211,6 +241,15 @@ void DiceThrowerPrecalc::Replay(std::function<void()> onComplete) {
     replayFrameIdx = 0;
     isReplaying = true;
     ShowFrame(0);
+}
+
+// Physics steps (50 a second) and drawn frames (60) do not line up: a frame drawn between two
+// steps shows the dice the same fraction of the way from the frame shown at the last step to
+// the one the next step shows, so no drawn frame repeats a pose while the dice fly.
+void DiceThrowerPrecalc::LateUpdate() {
+    if (!isReplaying || replayFrameIdx == 0) return;
+    const float t = std::clamp((Time::time() - Time::fixedTime()) / Time::fixedDeltaTime(), 0.f, 1.f);
+    ShowFrame(replayFrameIdx - 1, t);
 }
 
 void DiceThrowerPrecalc::FixedUpdate() {

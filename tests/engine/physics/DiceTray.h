@@ -1,7 +1,8 @@
 #pragma once
-// A dice tray in a private world: a box floor, four walls and two unit cubes thrown the way the
-// board throws its dice (start above the thrower, flung towards the hero with a random spin),
-// recorded one frame per die-step until both dice sleep. Shared by the tests and the bench.
+// A dice tray in a private world: a box floor, four walls and two unit cubes thrown in the
+// manner of a board throw (start above the thrower, flung sideways with a random spin), recorded
+// one frame per die-step until both dice sleep. A physics fixture with its own tuning, shared by
+// the engine's tests and the bench; the game's thrower is tested with the game's content.
 #include <array>
 #include <cmath>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace tl::test {
 
-// The settings that make a throw settle well inside its frame budget.
+// Settings under which a throw settles well inside its frame budget.
 struct DiceTuning {
     float deactivationTime = 0.25f;  // the world's rest time before sleep (Bullet's default: 2 s)
     float sleepLinear = 0.4f;        // units/s

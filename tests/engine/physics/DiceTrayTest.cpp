@@ -1,5 +1,5 @@
-// Dice throws in a private world: they settle inside the budget, and a recording is
-// reproducible and replays exactly on kinematic dice in another world.
+// Dice throws in a private world: a recording is reproducible and replays exactly on kinematic
+// dice in another world. (How the game's own thrower settles is tested with the board.)
 #include <cstring>
 #include "DiceTray.h"
 #include "PhysicsTestUtil.h"
@@ -8,27 +8,6 @@ namespace tl::test {
 namespace {
 
 using DiceTrayTest = PhysicsTest;
-
-TEST_F(DiceTrayTest, SeededThrowsSettleWithinTheFrameBudget) {
-    Random::InitState(99);
-    DiceTray tray;
-    const int throws = 150;
-    int settled = 0, flat = 0;
-    for (int i = 0; i < throws; ++i) {
-        const DiceThrowResult r = tray.Throw(100);
-        settled += r.settled;
-        flat += r.settled && r.flat();
-        ASSERT_EQ(r.recordings[0].positions.size(), size_t(r.frames));
-        ASSERT_EQ(r.recordings[1].rotations.size(), size_t(r.frames));
-        for (int d = 0; d < 2; ++d) {  // never through the tray
-            const Vec3 p = tray.die(d)->position();
-            EXPECT_GT(p.y, 0.3f);
-            EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 5.f);
-        }
-    }
-    EXPECT_GE(settled, throws * 97 / 100);
-    EXPECT_GE(flat, throws * 95 / 100);
-}
 
 TEST_F(DiceTrayTest, SameSeedRecordsTheSameThrowAndTheReplayMatchesIt) {
     auto record = [](uint64_t seed) {

@@ -2,6 +2,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/board/BossEmerge.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/board/DiceThrowerPrecalc.h"
 #include "game/board/DieFace.h"
@@ -133,6 +135,98 @@ TEST_F(DiceTest, DiceRestingOnAnEdgeCompleteTheThrowThenThrowAgain) {
         EXPECT_EQ(records[i - 1].msg, "Roll complete, tweak results") << "each rested throw is complete first";
     }
     EXPECT_GT(edges, 0);
+}
+
+// The game's own thrower, tray and settling (content/board/Dice.json): seeded throws come to
+// rest within the frame budget, nearly always lying flat, and never leave the tray.
+TEST_F(DiceTest, TheGamesThrowsSettleFlatInsideTheTrayWithinTheirBudget) {
+    const DiceData& settings = dice()->settings;
+    ASSERT_FALSE(settings.boundary.empty());
+    const DiceBox* floor = &settings.boundary[0];
+    for (const DiceBox& b : settings.boundary)
+        if (b.center.y < floor->center.y) floor = &b;
+    const float floorTop = floor->center.y + floor->halfExtents.y;
+    const float keepOut = settings.dieSize * 0.3f;  // a die's centre never comes this close to a wall
+    Random::InitState(99);
+    const int throws = 150;
+    int firstTry = 0;
+    for (int i = 0; i < throws; ++i) {
+        dice()->RecordRoll({});
+        firstTry += dice()->lastThrowAttempts() == 1;
+        for (const DiceRollRecording& rec : dice()->recordings) {
+            for (const Vec3& p : rec.positions)
+                for (const DiceBox& b : settings.boundary) {
+                    const Vec3 d = glm::abs(p - b.center) - b.halfExtents;
+                    ASSERT_GT(std::max({d.x, d.y, d.z}), keepOut) << "throw " << i << ": a die went into the tray";
+                }
+            const Vec3 rest = rec.positions.back();
+            EXPECT_GT(rest.y, floorTop) << i;
+            EXPECT_LT(std::abs(rest.x - floor->center.x), floor->halfExtents.x) << i;
+            EXPECT_LT(std::abs(rest.z - floor->center.z), floor->halfExtents.z) << i;
+        }
+    }
+    EXPECT_GE(firstTry, throws * 95 / 100) << "settled and flat at the first try";
+    EXPECT_LE(log->Count("Roll failed, try again"), throws * 3 / 100) << "still rolling after the budget";
+}
+
+// Physics steps come 50 times a second, frames 60: a frame drawn between two steps shows the
+// dice part of the way between two recorded poses, so none repeats the last one in flight.
+TEST_F(DiceTest, EveryDrawnFrameOfTheReplayMovesTheDiceBetweenRecordedPoses) {
+    Random::InitState(3);
+    bool done = false;
+    dice()->RecordAndReplay([&](int, int) { done = true; }, {});
+    const DiceRollRecording& rec = dice()->recordings[0];
+    const int flying = static_cast<int>(rec.positions.size()) / 2;  // well before the dice rest
+    ASSERT_GT(flying, 5);
+    const GameObject& die = *dice()->diceSource[0];
+    Vec3 previous = die.node().position();
+    int frames = 0, repeats = 0;
+    while (!done && frames < 400) {
+        Frames(1);
+        ++frames;
+        const int shown = dice()->replayFrameIdx - 1;  // the frame the last physics step showed
+        if (done || shown < 0 || shown + 1 >= flying) continue;
+        const Vec3 p = die.node().position();
+        repeats += p == previous;
+        previous = p;
+        // On the way from the frame shown at the last step to the one the next step shows.
+        const Vec3 a = rec.positions[static_cast<size_t>(shown)], b = rec.positions[static_cast<size_t>(shown + 1)];
+        const float t = glm::dot(p - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-12f);
+        EXPECT_GE(t, -1e-4f) << frames;
+        EXPECT_LE(t, 1 + 1e-4f) << frames;
+        EXPECT_LT(glm::length(a + (b - a) * t - p), 1e-4f) << frames;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(repeats, 0) << "frames drawn between two steps moved on";
+    EXPECT_EQ(die.node().position(), rec.positions.back()) << "the replay ends on the recorded rest";
+}
+
+// The boss stands in the tray: thrown at a hero behind it, the dice bounce off its body.
+TEST_F(DiceTest, DiceThrownPastTheBossBounceOffItsBody) {
+    BossEmerge* boss = board->bossEmerge.get();
+    ASSERT_NE(boss, nullptr);
+    boss->DisableAll();
+    dice()->RecordRoll({});
+    EXPECT_TRUE(dice()->trayContentBodies().empty()) << "no boss shown, nothing in the tray";
+
+    boss->levels[2].ForceActivate();  // the largest stage, alone
+    const SphereCollider* body = boss->levels[2].obj->GetComponent<SphereCollider>();
+    ASSERT_NE(body, nullptr);
+    const Vec3 centre = body->node().TransformPoint(body->center);
+    // A die's centre keeps this far from the boss's: the body's radius and some of the die (a
+    // hard hit may sink in a little, a die passing through comes far closer).
+    const float reach = body->LocalShape().radius + dice()->settings.dieSize * 0.3f;
+    // The hero behind the boss, seen from the thrower.
+    PlayerMovement::Instance()->node().SetPosition(centre * 3.f);
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::InitState(seed);
+        dice()->RecordRoll({});
+        ASSERT_EQ(dice()->trayContentBodies().size(), 1u);
+        float closest = 1e9f;
+        for (const auto& rec : dice()->recordings)
+            for (const Vec3& p : rec.positions) closest = std::min(closest, glm::distance(p, centre));
+        EXPECT_GE(closest, reach) << "seed " << seed << ": a die went into the boss";
+    }
 }
 
 TEST(DiceWithoutEngineTest, NothingIsThrownOutsideARunningGame) {

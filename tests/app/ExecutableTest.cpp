@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <algorithm>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -85,6 +88,44 @@ TEST_F(ExecutableTest, AutoplayRunEndsNormallyAndLogsTheRoll) {
     bool rolled = false;
     while (std::getline(in, line)) rolled |= nlohmann::json::parse(line)["msg"] == "Roll complete, tweak results";
     EXPECT_TRUE(rolled);
+}
+
+// The same seed and content give the same run: every log line (frame, game time, level,
+// message) and every run line of the bot but its wall-time figures, launch after launch. The
+// runs go through physics (the dice), timers, tweens and the bot's draws.
+TEST_F(ExecutableTest, SameSeedAndContentGiveTheSameRun) {
+    struct Run {
+        std::vector<std::string> log;  // frame, t, level, msg of each line
+        std::vector<std::string> lines;  // what the bot printed, wall times cut out
+    };
+    auto play = [&](const std::string& name, int seed) {
+        const auto log = dir / (name + ".jsonl");
+        const ProcessResult r = Exec("--headless --autoplay --runs 3 --verbose --seed " + std::to_string(seed) +
+                                     " --data-dir " + (dir / name).string() + " --log " + log.string());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        Run run;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) {
+            const auto j = nlohmann::json::parse(line);
+            run.log.push_back(j["frame"].dump() + " " + j["t"].dump() + " " + j["level"].dump() + " " + j["msg"].dump());
+        }
+        const std::regex wall(R"(wall time [0-9.]+ s|in [0-9.]+ s \([0-9]+x\))");
+        std::istringstream out(r.output);
+        for (std::string line; std::getline(out, line);)
+            if (line.starts_with("Run ") || line.starts_with("Autoplay: ")) run.lines.push_back(std::regex_replace(line, wall, "<wall>"));
+        return run;
+    };
+    const Run first = play("first", 11), second = play("second", 11), other = play("other", 12);
+    ASSERT_EQ(first.lines.size(), 4u) << "three runs and the summary";
+    EXPECT_EQ(first.lines, second.lines);
+    ASSERT_EQ(first.log.size(), second.log.size());
+    for (size_t i = 0; i < first.log.size(); ++i) ASSERT_EQ(first.log[i], second.log[i]) << "log line " << i;
+    const auto has = [&](const char* text) {
+        return std::any_of(first.log.begin(), first.log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Roll complete, tweak results")) << "the dice were thrown";
+    EXPECT_TRUE(has("Ads SDK initialised")) << "a real-clock timer ran";
+    EXPECT_NE(first.log, other.log) << "another seed plays another run";
 }
 
 TEST_F(ExecutableTest, BrokenContentStopsAtStartNamingTheFileAndTheField) {

@@ -33,6 +33,9 @@ struct UiVertex {
     uint8_t color[4];
 };
 
+// The texture unit the shadow map stays bound to; material textures count up from 0.
+constexpr int kShadowUnit = 7;
+
 uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 GLuint Compile(GLenum type, const char* src, const char* what, std::string& error) {
@@ -84,6 +87,7 @@ struct GlRenderer::Impl {
         GLuint id = 0;
         const ShaderInfo* info = nullptr;
         GLint model = -1, viewProj = -1, normalMatrix = -1, lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1;
+        GLint ground = -1, shadowMap = -1, shadow = -1, shadowViewProj = -1, shadowNormalBias = -1;
         struct Prop {
             const ShaderProperty* property;
             GLint location;
@@ -115,6 +119,24 @@ struct GlRenderer::Impl {
     std::set<std::string> warnedShaders;
     GLuint fbo = 0, colorRb = 0, depthRb = 0;
     int fboW = 0, fboH = 0;
+    // The multisampled scene target, and (for a window whose format a multisample blit cannot
+    // convert to) a single-sampled copy to resolve through.
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int w = 0, h = 0, samples = 0;
+    };
+    Target msaa, resolve;
+    bool resolveThroughCopy = false;
+    int maxSamples = 1, maxTextureSize = 2048, drawnSamples = 1;
+    // The shadow map, a 1 x 1 stand-in bound while there is none (a shadow sampler must always
+    // see a depth texture), and this frame's shadow state.
+    GLuint shadowProgram = 0, shadowTex = 0, shadowFbo = 0, noShadowTex = 0;
+    GLint shadowModelLoc = -1, shadowViewProjLoc = -1;
+    int shadowSize = 0;
+    bool shadowActive = false;
+    Mat4 shadowViewProj{1.f};
+    Vec4 shadowUniform{0, 0, 0, 1};
+    float shadowNormalBias = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiQuadCapacity = 0;
     std::vector<UiVertex> uiVertices;
@@ -142,6 +164,11 @@ struct GlRenderer::Impl {
             p.lightColor = glGetUniformLocation(p.id, "u_lightColor");
             p.ambient = glGetUniformLocation(p.id, "u_ambient");
             p.cameraPos = glGetUniformLocation(p.id, "u_cameraPos");
+            p.ground = glGetUniformLocation(p.id, "u_ground");
+            p.shadowMap = glGetUniformLocation(p.id, "u_shadowMap");
+            p.shadow = glGetUniformLocation(p.id, "u_shadow");
+            p.shadowViewProj = glGetUniformLocation(p.id, "u_shadowViewProj");
+            p.shadowNormalBias = glGetUniformLocation(p.id, "u_shadowNormalBias");
             if (p.info)
                 for (const auto& prop : p.info->properties)
                     p.props.push_back({&prop, glGetUniformLocation(p.id, prop.name.c_str())});
@@ -154,6 +181,16 @@ struct GlRenderer::Impl {
         }
         uiViewProj = glGetUniformLocation(uiProgram, "u_viewProj");
         uiTexture = glGetUniformLocation(uiProgram, "u_texture");
+        shadowProgram = Link(glsl::kShadowVertex, glsl::kShadowFragment, "Shadow", error);
+        if (!shadowProgram) {
+            Log::Error("GlRenderer: shader \"Shadow\" failed: " + error);
+            return false;
+        }
+        shadowModelLoc = glGetUniformLocation(shadowProgram, "u_model");
+        shadowViewProjLoc = glGetUniformLocation(shadowProgram, "u_viewProj");
+        noShadowTex = MakeDepthTexture(1);
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
 
         glGenVertexArrays(1, &uiVao);
         glGenBuffers(1, &uiVbo);
@@ -175,6 +212,12 @@ struct GlRenderer::Impl {
         for (auto& [name, p] : programs) glDeleteProgram(p.id);
         programs.clear();
         if (uiProgram) glDeleteProgram(uiProgram);
+        if (shadowProgram) glDeleteProgram(shadowProgram);
+        ReleaseShadowMap();
+        if (noShadowTex) glDeleteTextures(1, &noShadowTex);
+        noShadowTex = 0;
+        ReleaseTarget(msaa);
+        ReleaseTarget(resolve);
         for (auto& [id, m] : meshes) FreeMesh(m);
         meshes.clear();
         for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
@@ -215,6 +258,172 @@ struct GlRenderer::Impl {
         fboW = w;
         fboH = h;
         return true;
+    }
+
+    static void ReleaseTarget(Target& t) {
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.color) glDeleteRenderbuffers(1, &t.color);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+        t = {};
+    }
+
+    // A colour (and, with `depth`, depth-stencil) target of `samples` per pixel (0: single).
+    bool EnsureTarget(Target& t, int w, int h, int samples, bool depth) {
+        if (t.fbo && t.w == w && t.h == h && t.samples == samples) return true;
+        ReleaseTarget(t);
+        glGenFramebuffers(1, &t.fbo);
+        glGenRenderbuffers(1, &t.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+        if (depth) {
+            glGenRenderbuffers(1, &t.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        }
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Log::Error("GlRenderer: a " + std::to_string(samples) + "-sample target is incomplete; drawing without it");
+            ReleaseTarget(t);
+            return false;
+        }
+        t.w = w;
+        t.h = h;
+        t.samples = samples;
+        return true;
+    }
+
+    // Copies the multisampled scene into `dest` (averaging the samples). A window whose
+    // format differs from the scene's refuses that blit; it then goes through a copy.
+    void Resolve(GLuint dest, int w, int h) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa.fbo);
+        if (!resolveThroughCopy || dest != 0) {
+            while (glGetError() != GL_NO_ERROR) {
+            }
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dest);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            if (glGetError() == GL_NO_ERROR || dest != 0) {
+                Discard();
+                return;
+            }
+            resolveThroughCopy = true;
+        }
+        if (!EnsureTarget(resolve, w, h, 0, false)) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve.fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        Discard();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+
+    // The samples are not needed after the resolve: a tiled GPU then skips writing them back.
+    void Discard() {
+        const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
+        glBindFramebuffer(GL_FRAMEBUFFER, msaa.fbo);
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, attachments);
+    }
+
+    static GLuint MakeDepthTexture(int size) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        // Compared in the lookup, bilinearly filtered: each lookup already blends four texels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    void ReleaseShadowMap() {
+        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        if (shadowTex) glDeleteTextures(1, &shadowTex);
+        shadowFbo = shadowTex = 0;
+        shadowSize = 0;
+    }
+
+    bool EnsureShadowMap(int size) {
+        if (shadowFbo && shadowSize == size) return true;
+        ReleaseShadowMap();
+        shadowTex = MakeDepthTexture(size);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Log::Error("GlRenderer: the shadow map framebuffer is incomplete; drawing without shadows");
+            ReleaseShadowMap();
+            return false;
+        }
+        shadowSize = size;
+        return true;
+    }
+
+    // Depth from the light into the shadow map; fills this frame's shadow uniforms.
+    void DrawShadowMap(const FrameData& frame, RenderStats& stats) {
+        shadowActive = false;
+        shadowUniform = {0, 0, 0, 1};
+        shadowNormalBias = 0;
+        int size = std::min(options.quality.shadowMapSize, std::min(maxTextureSize, 4096));
+        if (!frame.light.shadows || size <= 0) return;
+        int pow2 = 256;
+        while (pow2 * 2 <= size) pow2 *= 2;
+        if (!EnsureShadowMap(pow2)) return;
+        const ShadowSettings& s = frame.light.shadow;
+        shadowViewProj = ShadowViewProjection(frame.light.direction, s.area, pow2);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, pow2, pow2);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_CULL_FACE);
+        // Slope-scaled: faces at a grazing angle to the light get pushed back the most.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.f);
+        glUseProgram(shadowProgram);
+        current = nullptr;
+        glUniformMatrix4fv(shadowViewProjLoc, 1, GL_FALSE, glm::value_ptr(shadowViewProj));
+        for (const DrawItem& item : frame.shadowCasters) {
+            const GpuMesh* g = Upload(*item.mesh);
+            if (!g || !g->vao) continue;
+            const SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
+            if (sm.indexCount == 0) continue;
+            if (item.material->doubleSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            glUniformMatrix4fv(shadowModelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
+            glBindVertexArray(g->vao);
+            glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(uintptr_t(sm.indexStart) * sizeof(uint32_t)));
+            ++stats.drawCalls;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+
+        // The light's depth row: its length is clip depth per world unit (the view is a pure
+        // rotation), half of that is map depth per world unit.
+        const Vec3 depthRow{shadowViewProj[0][2], shadowViewProj[1][2], shadowViewProj[2][2]};
+        const float depthPerUnit = glm::length(depthRow) * 0.5f;
+        const float texel = 1.f / float(pow2);
+        shadowUniform = {std::clamp(s.strength, 0.f, 1.f), std::clamp(s.softness, 0.5f, 4.f) * texel,
+                         std::clamp(s.depthBias, 0.f, 0.1f) * depthPerUnit, options.quality.shadowTaps == 1 ? 1.f : 4.f};
+        shadowNormalBias = std::clamp(s.normalBias, 0.f, 0.2f);
+        shadowActive = true;
     }
 
     static void FreeMesh(GpuMesh& m) {
@@ -371,6 +580,7 @@ struct GlRenderer::Impl {
     }
 
     void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, const LightState& light, RenderStats& stats) {
+        int receiving = -1;  // the receive-shadows state last set on the current program
         for (const DrawItem& item : items) {
             const GpuMesh* g = Upload(*item.mesh);
             if (!g || !g->vao) continue;
@@ -388,8 +598,18 @@ struct GlRenderer::Impl {
                     glUniform3fv(p->lightDir, 1, glm::value_ptr(dir));
                     glUniform3fv(p->lightColor, 1, glm::value_ptr(col));
                     glUniform3f(p->ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+                    glUniform3f(p->ground, light.ground.r, light.ground.g, light.ground.b);
                 }
                 if (p->cameraPos >= 0) glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
+                if (p->shadowMap >= 0) glUniform1i(p->shadowMap, kShadowUnit);
+                if (p->shadowViewProj >= 0) glUniformMatrix4fv(p->shadowViewProj, 1, GL_FALSE, glm::value_ptr(shadowViewProj));
+                if (p->shadowNormalBias >= 0) glUniform1f(p->shadowNormalBias, shadowNormalBias);
+                receiving = -1;
+            }
+            if (p->shadow >= 0 && int(item.renderer->receiveShadows) != receiving) {
+                receiving = int(item.renderer->receiveShadows);
+                const Vec4 u = receiving ? shadowUniform : Vec4(0, 0, 0, 1);
+                glUniform4fv(p->shadow, 1, glm::value_ptr(u));
             }
             glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(item.model));
             if (p->normalMatrix >= 0) {
@@ -544,6 +764,10 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::ok() const { return impl_->ok; }
 
+const RenderQuality& GlRenderer::quality() const { return impl_->options.quality; }
+void GlRenderer::SetQuality(const RenderQuality& quality) { impl_->options.quality = quality; }
+int GlRenderer::drawnSamples() const { return impl_->drawnSamples; }
+
 Vec2 GlRenderer::TargetSize() const {
     if (impl_->options.offscreen && impl_->options.size.x > 0 && impl_->options.size.y > 0) return impl_->options.size;
     return platform_.ScreenSize();
@@ -554,15 +778,23 @@ void GlRenderer::Draw(const FrameData& frame, RenderStats& stats) {
     if (!d.ok) return;
     const int w = int(frame.targetSize.x), h = int(frame.targetSize.y);
     if (w <= 0 || h <= 0) return;
+    GLuint dest = 0;
     if (d.options.offscreen) {
         if (!d.EnsureTarget(w, h)) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        dest = d.fbo;
     }
     d.current = nullptr;
     glFrontFace(GL_CW);  // the world is left-handed: outward faces wind clockwise on screen
     glCullFace(GL_BACK);
+    d.DrawShadowMap(frame, stats);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, d.shadowActive ? d.shadowTex : d.noShadowTex);
+    glActiveTexture(GL_TEXTURE0);
+
+    const int samples = std::min(std::max(d.options.quality.msaaSamples, 1), std::max(d.maxSamples, 1));
+    const bool multisampled = samples > 1 && d.EnsureTarget(d.msaa, w, h, samples, true);
+    d.drawnSamples = multisampled ? samples : 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? d.msaa.fbo : dest);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
@@ -597,6 +829,8 @@ void GlRenderer::Draw(const FrameData& frame, RenderStats& stats) {
         glDepthFunc(GL_LESS);
     }
     if (frame.ui) d.DrawUi(*frame.ui, frame.targetSize, stats);
+    if (multisampled) d.Resolve(dest, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, dest);
     glViewport(0, 0, w, h);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

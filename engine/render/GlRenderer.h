@@ -1,8 +1,10 @@
 #pragma once
 // OpenGL ES 3.0 backend. Needs a current GL ES 3.0 context (SdlPlatform makes one). Uploads
 // meshes and textures on first use and after they change; frees them once their last owner is
-// gone.
+// gone. A frame: the main light's shadow map (depth from the light), then every camera pass
+// and the UI into a multisampled target, resolved into the window or the offscreen target.
 #include <memory>
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 
 namespace tl {
@@ -12,6 +14,8 @@ struct GlRendererOptions {
     // the window; it can be read back at any time.
     bool offscreen = false;
     Vec2 size{0, 0};
+    // Multisampling and shadow map; may be changed later with SetQuality.
+    RenderQuality quality;
 };
 
 class GlRenderer : public Renderer {
@@ -24,6 +28,13 @@ public:
     bool ok() const;
     Vec2 TargetSize() const override;
     bool ReadPixels(Image& out) override;
+
+    const RenderQuality& quality() const;
+    // Takes effect with the next frame (targets are remade at their new size).
+    void SetQuality(const RenderQuality& quality);
+    // Samples per pixel the scene is really drawn with (after clamping to the context), known
+    // once a frame has been drawn; 1 without multisampling.
+    int drawnSamples() const;
 
 protected:
     void Draw(const FrameData& frame, RenderStats& stats) override;

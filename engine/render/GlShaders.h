@@ -4,6 +4,9 @@ namespace tl::glsl {
 
 // Shared by Lit, Unlit and Flash; `invariant` so an overlay pass lands on the same depths.
 extern const char* const kMeshVertex;
+// The shadow map's depth pass.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;
 extern const char* const kFlashFragment;

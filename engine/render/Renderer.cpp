@@ -42,11 +42,15 @@ void Renderer::Gather() {
 
     frame_.light = {};
     frame_.light.ambient = RenderSettings::ambientLight;
+    frame_.light.ground = RenderSettings::groundLight;
     if (Light* l = Light::Main()) {
         frame_.light.present = true;
         frame_.light.direction = l->direction();
         frame_.light.color = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+        frame_.light.shadows = l->shadows;
+        frame_.light.shadow = l->shadow;
     }
+    GatherShadowCasters();
 
     if (frame_.passes.size() < cameras_.size()) frame_.passes.resize(cameras_.size());
     frame_.passCount = int(cameras_.size());
@@ -102,6 +106,33 @@ void Renderer::Gather() {
     stats_.cameras = frame_.passCount;
     frame_.ui = &drawList_.Sorted();
     stats_.uiQuads = int(drawList_.size());
+}
+
+void Renderer::GatherShadowCasters() {
+    frame_.shadowCasters.clear();
+    if (!frame_.light.shadows) return;
+    const bool fit = frame_.light.shadow.area.extents == Vec3(0);
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (const MeshRenderer* r : MeshRenderer::All()) {
+        const Mesh* mesh = r->mesh().get();
+        if (!r->castShadows || !mesh || r->materials().empty()) continue;
+        const Mat4& model = r->node().localToWorld();
+        bool any = false;
+        const int subCount = mesh->subMeshCount();
+        for (int i = 0; i < subCount && i < int(r->materials().size()); ++i) {
+            const Material* m = r->materials()[size_t(i)].get();
+            if (!m || m->blend != BlendMode::Opaque) continue;
+            frame_.shadowCasters.push_back({r, mesh, m, i, false, 0.f, model});
+            any = true;
+        }
+        if (any && fit) {
+            const Bounds wb = mesh->bounds().Transformed(model);
+            lo = glm::min(lo, wb.min());
+            hi = glm::max(hi, wb.max());
+        }
+    }
+    if (fit && !frame_.shadowCasters.empty()) frame_.light.shadow.area = Bounds::FromMinMax(lo, hi);
+    if (frame_.shadowCasters.empty()) frame_.light.shadows = false;
 }
 
 void Renderer::Render() {

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Engine.h"
 
 namespace tl {
@@ -45,7 +46,10 @@ struct LightState {
     bool present = false;
     Vec3 direction{0, -1, 0};  // the way the light travels
     Color color = Color::Black();
-    Color ambient = Color::Black();
+    Color ambient = Color::Black();  // from above
+    Color ground = Color::Black();   // from below
+    bool shadows = false;            // the light casts shadows this frame
+    ShadowSettings shadow;           // its area filled in when the light left it empty
 };
 
 struct FrameData {
@@ -53,6 +57,9 @@ struct FrameData {
     int passCount = 0;             // passes[0 .. passCount) are this frame's
     std::vector<CameraPass> passes;  // kept between frames to reuse their memory
     LightState light;
+    // Opaque draws of every renderer that casts shadows (when the light casts them), wherever
+    // the cameras look: a caster out of view can still shade what is in view.
+    std::vector<DrawItem> shadowCasters;
     const std::vector<DrawList::Entry>* ui = nullptr;  // sorted
 };
 
@@ -100,6 +107,7 @@ protected:
 
 private:
     void Gather();
+    void GatherShadowCasters();
 
     DrawList drawList_;
     FrameData frame_;

@@ -2,8 +2,11 @@
 // The shaders the renderers know, with their properties and defaults. Materials read unset
 // properties from here, so a null renderer answers like the GL one.
 //   "Lit"    _Color (base, times vertex colour), _MainTex, _EmissionColor (added),
-//            _FadeColor and _Fade (mix towards _FadeColor by _Fade * _FadeColor.a)
-//   "Unlit"  the same without the light
+//            _FadeColor and _Fade (mix towards _FadeColor by _Fade * _FadeColor.a),
+//            _Glossiness (0 matte .. 1 a small bright highlight), _RimColor (rgb added at the
+//            silhouette, a its strength 0..1); lit by the main light (with its shadow), the
+//            sky/ground fill, and rolled off below white by a tone curve
+//   "Unlit"  _Color, _MainTex, _EmissionColor, _FadeColor, _Fade without light or tone curve
 //   "Flash"  _Color, _Fade (0 invisible .. 1 full), _Rim (0 flat, 1 only at the silhouette);
 //            meant for an overlay slot with Additive or AlphaBlend blending
 // Textures sample white when unset.

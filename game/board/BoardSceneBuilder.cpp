@@ -196,10 +196,11 @@ void BuildBoardScene(Scene& scene) {
     fullBoardCam->SetEnabled(false);
 
     GameObject* sun = GameObject::Create("Sun", &scene);
-    sun->node().SetRotation(math::Euler(52, -32, 0));
+    sun->node().SetRotation(math::Euler(50, 150, 0));  // from behind the board, over the left: shadows fall towards the player
     auto* light = sun->AddComponent<Light>();
     light->color = {1.f, 0.96f, 0.88f, 1};
     light->intensity = 1.05f;
+    light->shadows = true;
     RenderSettings::ambientLight = {0.52f, 0.55f, 0.62f, 1};
 
     // The hero's figure: the root hops, its body squashes.
@@ -216,6 +217,8 @@ void BuildBoardScene(Scene& scene) {
     plate->node().SetLocalPosition({0, -2.f * tuning.tileThickness - 0.15f, 0});
     const float plateSize = 10.f * layout.spacing + layout.cornerSize + 0.8f;
     plate->AddComponent<MeshRenderer>(meshes::BevelledSlab({plateSize, 0.3f, plateSize}, 0.25f, 3, kGrass), Lit(Color::White(), "plate"));
+    // The shadow map covers the plate and what stands or hops on it, and stays put.
+    light->shadow.area = Bounds{{0, 1.f, 0}, {plateSize * 0.5f, 1.6f, plateSize * 0.5f}};
 
     auto art = BuildTileArt(*content);
     auto* board = boardObj->AddComponent<MainBoard>();

@@ -13,6 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "BoardBenchRun.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
@@ -24,55 +25,7 @@ namespace {
 
 using namespace tl;
 
-// Popups close on the next frame, as if the player tapped straight through them.
-class TapThroughScreens : public BoardScreens {
-public:
-    std::vector<Callback> pending;
-    void OpenPanel(Panel) override {}
-    void OpenPopup(Popup, Callback onClose) override { pending.push_back(std::move(onClose)); }
-    void OpenOverlay(Overlay) override {}
-    void ReadyToRoll() override { ready = true; }
-    void Flush() {
-        auto now = std::move(pending);
-        pending.clear();
-        for (auto& cb : now)
-            if (cb) cb();
-    }
-    bool ready = true;
-};
-
-// A run with no coins, no perks and a hero at full health. Fights end as soon as they start;
-// the boss sends the hero round again.
-class BenchRun : public BoardPlayerData, public BoardPerks, public BoardHero, public BoardArena {
-public:
-    explicit BenchRun(TapThroughScreens* screens) : screens_(screens) {}
-    int Coins() override { return 0; }
-    void SetCoins(int) override {}
-    void AddCoins(int) override {}
-    void ResetPerks() override {}
-    int WeaponPerkCount() override { return 1; }
-    std::optional<float> PassGoMultiplier() override { return std::nullopt; }
-    std::optional<float> HoarderMultiplier() override { return std::nullopt; }
-    void RecomputePerkEffects() override {}
-    void RecomputeTalentEffects() override {}
-    Event<>* PerksUpdated() override { return nullptr; }
-    void PrepHealth() override {}
-    void IncreaseHealth(float) override {}
-    float Health() override { return 100.f; }
-    float MaxHealth() override { return 100.f; }
-    float ShieldValue() override { return 0.f; }
-    void EnterArenaSimple(MainBoard& b) override {
-        b.playerCurrentTile = (b.playerCurrentTile + 1) % b.TileCount();
-        screens_->ready = true;
-    }
-    void EnterBossArena(MainBoard& b) override {
-        b.loopCount = 0;
-        screens_->ready = true;
-    }
-
-private:
-    TapThroughScreens* screens_;
-};
+using bench::TapThroughScreens;
 
 struct BoardBench {
     std::unique_ptr<Engine> engine;
@@ -86,13 +39,7 @@ struct BoardBench {
         std::string error;
         if (!LoadBoardContent(&error)) std::fprintf(stderr, "%s\n", error.c_str());
         engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>());
-        UninstallBoardSeams();
-        auto run = std::make_shared<BenchRun>(screens.get());
-        BoardPlayerData::Install(run);
-        BoardPerks::Install(run);
-        BoardHero::Install(run);
-        BoardArena::Install(run);
-        BoardScreens::Install(screens);
+        bench::InstallBenchRun(screens);
         BuildBoardScene(*SceneManager::GetActiveScene());
         engine->Frame();
         board = MainBoard::Instance();

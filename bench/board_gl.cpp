@@ -19,54 +19,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "BoardBenchRun.h"
 #include "game/board/BoardContent.h"
-#include "game/board/BoardLinks.h"
 #include "game/board/BoardSceneBuilder.h"
-#include "game/board/BoardScreens.h"
-#include "game/board/MainBoard.h"
 
 namespace {
 
 using namespace tl;
 
-// Popups close on the next frame; fights end as soon as they start.
-class TapThroughScreens : public BoardScreens {
-public:
-    std::vector<Callback> pending;
-    bool ready = true;
-    void OpenPanel(Panel) override {}
-    void OpenPopup(Popup, Callback onClose) override { pending.push_back(std::move(onClose)); }
-    void OpenOverlay(Overlay) override {}
-    void ReadyToRoll() override { ready = true; }
-    void Flush() {
-        auto now = std::move(pending);
-        pending.clear();
-        for (auto& cb : now)
-            if (cb) cb();
-    }
-};
-
-void ConnectLinks(TapThroughScreens* s) {
-    BoardLinks::Reset();
-    BoardLinks& l = BoardLinks::Get();
-    l.getCoins = [] { return 0; };
-    l.setCoins = l.addCoins = [](int) {};
-    l.resetPerks = l.prepHealth = l.recomputePerkEffects = l.recomputeTalentEffects = [] {};
-    l.weaponPerkCount = [] { return 1; };
-    l.passGoMultiplier = l.hoarderMultiplier = [] { return std::optional<float>{}; };
-    l.shieldValue = [] { return 0.f; };
-    l.perksUpdatedEvent = [] { return nullptr; };
-    l.increaseHealth = [](float) {};
-    l.health = l.maxHealth = [] { return 100.f; };
-    l.enterArenaSimple = [s](MainBoard& b) {
-        b.playerCurrentTile = (b.playerCurrentTile + 1) % b.TileCount();
-        s->ready = true;
-    };
-    l.enterBossArena = [s](MainBoard& b) {
-        b.loopCount = 0;
-        s->ready = true;
-    };
-}
+using bench::TapThroughScreens;
 
 void BoardFrames(benchmark::State& state, const RenderQuality& quality) {
     Log::ClearSinks();
@@ -90,8 +51,7 @@ void BoardFrames(benchmark::State& state, const RenderQuality& quality) {
     options.quality = quality;
     auto* renderer = engine->AddModule<GlRenderer>(engine->platform(), options);
     auto screens = std::make_shared<TapThroughScreens>();
-    ConnectLinks(screens.get());
-    BoardScreens::Install(screens);
+    bench::InstallBenchRun(screens);
     BuildBoardScene(*SceneManager::GetActiveScene());
     Time::SetTargetFrameRate(-1);
     for (int i = 0; i < 30; ++i) engine->Frame();  // uploads and first allocations
@@ -116,8 +76,7 @@ void BoardFrames(benchmark::State& state, const RenderQuality& quality) {
     state.counters["draws"] = renderer->stats().drawCalls;
 
     engine.reset();
-    BoardScreens::Install(nullptr);
-    BoardLinks::Reset();
+    UninstallBoardSeams();
     PhysicsWorld::ResetSettings();
     Log::ResetToDefault();
 }

@@ -80,7 +80,7 @@ class ShadowCasters : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        renderer = engine->AddModule<NullRenderer>(engine->platform());
+        renderer = engine->AddModule<NullRenderer>(engine->platform(), NullRendererOptions{.gatherFrames = true});
         MakeCamera({0, 0, -10});
         GameObject* sun = GameObject::Create("Sun");
         sun->node().SetRotation(math::LookRotation({0, -1, 0.2f}));

@@ -203,7 +203,10 @@ void BoardTile::LandedOnTile() {
                 BoardScreens::Get().PlayPanelAnimation(Panel::Ingame, "Open");
             }, true, this);
             break;
-        default: break;  // values above 11: nothing
+        default:  // a kind with no event: nothing to wait for
+            Log::Warning("No event for tile kind " + TileTypeName(tileType) + ": the tile completes");
+            TileCompleted();
+            break;
     }
 }
 

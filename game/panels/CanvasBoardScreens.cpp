@@ -1,5 +1,6 @@
 #include "game/panels/CanvasBoardScreens.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
 #include "game/panels/IngameUI.h"
@@ -12,6 +13,24 @@ namespace tl {
 
 namespace {
 using CC = CanvasController;
+using BP = BoardScreens::Popup;
+using CP = CanvasController::Popups;
+
+// The board's screen enums mirror the canvas controller's by value.
+constexpr bool SameValue(BP b, CP c) { return static_cast<int>(b) == static_cast<int>(c); }
+static_assert(SameValue(BP::DiceRoll, CP::DiceRoll) && SameValue(BP::PerkSelect, CP::PerkSelect) &&
+              SameValue(BP::GameOver, CP::GameOver) && SameValue(BP::Campfire, CP::Campfire) &&
+              SameValue(BP::OuijaWheelOfFate, CP::OuijaWheelOfFate) && SameValue(BP::Armory, CP::Armory) &&
+              SameValue(BP::DevilDeal, CP::DevilDeal) && SameValue(BP::AngelSpirit, CP::AngelSpirit) &&
+              SameValue(BP::PiggyBank, CP::PiggyBank) && SameValue(BP::TreasureChest, CP::TreasureChest) &&
+              SameValue(BP::RaceBonus, CP::RaceBonus) && SameValue(BP::FightBoss, CP::FightBoss) &&
+              SameValue(BP::Pause, CP::Pause) && SameValue(BP::Settings, CP::Settings));
+static_assert(static_cast<int>(BoardScreens::Panel::Home) == static_cast<int>(CC::Panels::Home) &&
+              static_cast<int>(BoardScreens::Panel::Main) == static_cast<int>(CC::Panels::Main) &&
+              static_cast<int>(BoardScreens::Panel::Ingame) == static_cast<int>(CC::Panels::Ingame) &&
+              static_cast<int>(BoardScreens::Panel::TalentCards) == static_cast<int>(CC::Panels::TalentCards));
+static_assert(static_cast<int>(BoardScreens::Overlay::BottomBar) == static_cast<int>(CC::Overlays::BottomBar));
+
 CC::Panels ToCanvas(BoardScreens::Panel p) { return static_cast<CC::Panels>(static_cast<int>(p)); }
 CC::Popups ToCanvas(BoardScreens::Popup p) { return static_cast<CC::Popups>(static_cast<int>(p)); }
 CC::Overlays ToCanvas(BoardScreens::Overlay o) { return static_cast<CC::Overlays>(static_cast<int>(o)); }
@@ -29,14 +48,24 @@ void CanvasBoardScreens::ClosePanel(Panel panel, Callback cb) { CC::ClosePanel(T
 
 bool CanvasBoardScreens::IsPanelActive(Panel panel) const {
     GameObject* go = FindScreen(CC::Instance()->panels, canvas_screens::ScreenEnumName(ToCanvas(panel)));
-    return go && go->activeSelf();
+    if (!go || !go->activeSelf()) return false;
+    // A panel playing its closing is on its way out: it is not there to roll from.
+    const UI_ElementBase* e = go->GetComponent<UI_ElementBase>();
+    return !e || e->phase() != UI_ElementBase::Phase::Closing;
 }
 
 void CanvasBoardScreens::OpenPopup(Popup popup, Callback onCloseAction) {
     const CC::Popups p = ToCanvas(popup);
-    if (GameObject* go = FindScreen(CC::Instance()->popups, canvas_screens::ScreenEnumName(p)))
-        if (UI_ElementBase* e = go->GetComponent<UI_ElementBase>()) e->onCloseAction = std::move(onCloseAction);
-    CC::Open(p);  // a popup that is not there logs "No Popup with name: ..."
+    GameObject* go = FindScreen(CC::Instance()->popups, canvas_screens::ScreenEnumName(p));
+    UI_ElementBase* e = go ? go->GetComponent<UI_ElementBase>() : nullptr;
+    if (!e) {
+        // Nothing would ever close: the event is over at once instead of holding the board.
+        Log::Error("No Popup with name: " + canvas_screens::ScreenEnumName(p) + " (the event completes)");
+        if (onCloseAction) onCloseAction();
+        return;
+    }
+    e->onCloseAction = std::move(onCloseAction);
+    CC::Open(p);
 }
 
 void CanvasBoardScreens::OpenOverlay(Overlay overlay) { CC::Open(ToCanvas(overlay)); }

@@ -11,6 +11,7 @@
 #include "game/panels/MainUI.h"
 #include "game/panels/MoveCounterCanvas.h"
 #include "game/panels/UiKit.h"
+#include "game/popups/TilePopups.h"
 #include "game/screens/CanvasController.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/PauseSettingsScreens.h"
@@ -208,6 +209,7 @@ GameObject* BuildGameCanvas() {
     BuildIngame(*root, *cc);
     cc->popups.push_back(BuildPausePopup(root->node())->gameObject());
     cc->popups.push_back(BuildSettingsPopup(root->node())->gameObject());
+    BuildTilePopups(root->node(), *cc);
     cc->fadeToBlackImage = ScreenBuilder::FadeToBlack(root->node());
     // Last, so it lies over every screen: swallows taps while a screen animates.
     cc->interactionBlocker = ScreenBuilder::InteractionBlocker(root->node());

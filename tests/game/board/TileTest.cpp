@@ -43,6 +43,16 @@ TEST_F(BoardTest, AnEventTileOpensItsPopupAndFlipsWhenItCloses) {
     EXPECT_FALSE(board->Tile(10)->isFlipped);
 }
 
+TEST_F(BoardTest, AKindWithNoEventCompletesAtOnce) {
+    BoardTile* tile = board->Tile(3);
+    tile->tileType = static_cast<TileType>(12);
+    const int ready = screens->readyToRoll;
+    tile->LandedOnTile();
+    EXPECT_TRUE(log->Contains("No event for tile kind 12: the tile completes", LogLevel::Warning));
+    EXPECT_TRUE(tile->isFlipped);
+    EXPECT_EQ(screens->readyToRoll, ready + 1);
+}
+
 TEST_F(BoardTest, ArmoriesDependOnTheWeaponsAlreadyOwned) {
     Layout({{4, TileType::Armory}, {14, TileType::Armory}, {26, TileType::Armory}});
     struct Case {

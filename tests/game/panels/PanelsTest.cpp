@@ -81,6 +81,27 @@ TEST_F(PanelsTest, TheRollButtonRollsTheDiceMovesTheHeroAndIsReadyAgainAfterTheT
     EXPECT_GT(main->progressFill->fillAmount, 0.f);
 }
 
+TEST_F(PanelsTest, ATileCompletedWhileMainStillClosesOpensItAgain) {
+    BoardScreens& screens = BoardScreens::Get();
+    main->animCloseName = main->defaultAnimCloseName;  // a panel that plays its closing
+    CanvasController::Open(CanvasController::Panels::Main);
+    Frames(20);
+    screens.ClosePanel(BoardScreens::Panel::Main, nullptr);  // landing closes it
+    EXPECT_TRUE(main->gameObject()->activeSelf()) << "still playing its closing";
+    EXPECT_FALSE(screens.IsPanelActive(BoardScreens::Panel::Main)) << "a closing panel counts as gone";
+    board->Tile(5)->TileCompleted();
+    Frames(30);
+    EXPECT_TRUE(main->gameObject()->activeSelf());
+    EXPECT_TRUE(main->rollButton->IsInteractable()) << "the run goes on";
+}
+
+TEST_F(PanelsTest, APopupThatIsNotThereCompletesItsEventAtOnce) {
+    int completed = 0;
+    BoardScreens::Get().OpenPopup(BoardScreens::Popup::DiceRoll, [&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log->Contains("No Popup with name: DiceRoll (the event completes)", LogLevel::Error));
+}
+
 TEST_F(PanelsTest, RollEffectsGoalTextProgressAndSlots) {
     struct Case { int a, b; const char* effect; };
     for (const Case& c : {Case{6, 2, "Effect2"}, Case{2, 2, "Effect3"}, Case{3, 4, "Effect1"}, Case{2, 3, "Effect1"}, Case{1, 3, "Effect3"}})

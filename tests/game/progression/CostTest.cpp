@@ -92,16 +92,17 @@ TEST_F(CostTest, PurchasePaysEverythingOrNothing) {
     EXPECT_EQ(Currency::GetCurrencyAmount(CurrencyType::Gems), 2147483647);
 }
 
+// The shipped icons point at the coin and gem of the labels' icon sheet.
 TEST_F(CostTest, TextsCarryTheCurrencySprite) {
-    EXPECT_EQ((CurrencyCost{CurrencyType::Coins, 30}.GetStringWithIcon(true)), "30 <sprite=0>");
-    EXPECT_EQ((CurrencyCost{CurrencyType::Gems, 500}.GetStringWithIcon(false)), "<sprite=1> 500");
+    EXPECT_EQ((CurrencyCost{CurrencyType::Coins, 30}.GetStringWithIcon(true)), "30 <sprite=4>");
+    EXPECT_EQ((CurrencyCost{CurrencyType::Gems, 500}.GetStringWithIcon(false)), "<sprite=5> 500");
     EXPECT_EQ((CurrencyCost{CurrencyType::Gems, -3}.GetString()), "-3");
     const Cost both = Of({{CurrencyType::Coins, 30}, {CurrencyType::Gems, 2}});
-    EXPECT_EQ(both.ToStringWithIconNewLine(), "<sprite=0> 30\n<sprite=1> 2");
-    EXPECT_EQ(both.ToStringWithIconNewLine(true), "30 <sprite=0>\n2 <sprite=1>");
-    EXPECT_EQ(both.ToStringWithIconList(), (std::vector<std::string>{"<sprite=0> 30", "<sprite=1> 2"}));
+    EXPECT_EQ(both.ToStringWithIconNewLine(), "<sprite=4> 30\n<sprite=5> 2");
+    EXPECT_EQ(both.ToStringWithIconNewLine(true), "30 <sprite=4>\n2 <sprite=5>");
+    EXPECT_EQ(both.ToStringWithIconList(), (std::vector<std::string>{"<sprite=4> 30", "<sprite=5> 2"}));
     EXPECT_EQ(CurrencyIcons::AddColor(Color::Red(), CurrencyCost{CurrencyType::Gems, 500}.GetStringWithIcon()),
-              "<color=#FF0000><sprite=1> 500</color>");
+              "<color=#FF0000><sprite=5> 500</color>");
 }
 
 TEST_F(CostTest, ColorCodesAreSixUpperCaseHexDigits) {

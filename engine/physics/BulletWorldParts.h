@@ -14,12 +14,24 @@ struct LayerPairFilter : btOverlapFilterCallback {
 };
 
 struct BulletWorldParts {
-    btDefaultCollisionConfiguration config;
+    // Pools for contact manifolds and collision algorithms, in pairs. Bullet's default (4096 of
+    // each, several megabytes) made creating a world cost more than a whole headless frame;
+    // past this many pairs Bullet takes further ones from the heap.
+    static constexpr int kContactPoolSize = 256;
+
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     LayerPairFilter filter;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+        return info;
+    }
 
     BulletWorldParts();
     ~BulletWorldParts();

@@ -71,8 +71,12 @@ struct UiModule::Walk {
                 }
             }
         }
-        for (const CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // Straight over the components (by index: a build may add one): this runs for every UI
+        // object every frame, and a list of matches per object would be made and freed each time.
+        const auto& components = go.components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(components[i].get());
+            if (!g || !g->enabled()) continue;
             if (g->ignoreParentGroups) {
                 s.alpha = g->alpha;
                 s.blocks = g->blocksRaycasts;
@@ -83,8 +87,9 @@ struct UiModule::Walk {
         }
         if (const Button* own = go.GetComponent<Button>()) s.button = own;
         const Button* button = s.button && s.button->isActiveAndEnabled() ? s.button : nullptr;
-        for (Graphic* g : go.GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        for (size_t i = 0; i < components.size(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(components[i].get());
+            if (!g || !g->enabled()) continue;
             const int seq = sequence++;
             if (hits && g->raycastTarget && s.blocks) AddHit(s, go, seq);
             // A button tints its target graphic, which may sit on a child (a face over a hit area).

@@ -298,22 +298,182 @@ int DieSideValue(const Vec3& dir) {
 }
 
 std::shared_ptr<Mesh> Die(float size, const Color& body, const Color& pipColor) {
-    auto die = Box(Vec3(size), body);
-    die->name = "Die";
-    const float pipRadius = size * 0.085f, pipHeight = size * 0.03f, spacing = size * 0.27f;
-    auto pip = Cylinder(pipRadius, pipHeight, 12, pipColor);
+    Builder b(body, "Die");
+    const float h = size * 0.5f;
+    const float round = size * 0.13f;       // radius of the rounded edges and corners
+    const float flat = h - round;           // half width of each side's flat part
+    const float cell = 2 * flat / 3;        // the pips' 3 x 3 grid of cells
+    const float pipRadius = cell * 0.36f, depth = size * 0.05f;
+    constexpr int kRoundSteps = 4, kCellSteps = 6;
+    // Across a side: the rounding, the flat part in whole cells, the rounding again.
+    std::vector<float> across;
+    for (int i = 0; i <= kRoundSteps; ++i) across.push_back(-h + round * float(i) / kRoundSteps);
+    for (int i = 1; i <= 3 * kCellSteps; ++i) across.push_back(-flat + 2 * flat * float(i) / (3 * kCellSteps));
+    for (int i = 1; i <= kRoundSteps; ++i) across.push_back(flat + round * float(i) / kRoundSteps);
+    const int n = int(across.size());
+    const int flatFirst = kRoundSteps, flatLast = kRoundSteps + 3 * kCellSteps;
+
     for (const auto& side : kDieSides) {
         Vec3 u, v;
         Tangents(side.normal, u, v);
-        const Quat turn = math::FromToRotation(math::Up(), side.normal);
-        for (const Vec2& g : PipLayout(side.value)) {
-            // Half sunk into the face: only the top and a thin rim stand out.
-            const Vec3 at = side.normal * (size * 0.5f) + (u * g.x + v * g.y) * spacing;
-            die->Append(*pip, math::TRS(at, turn, Vec3(1)));
-        }
+        // The rounded band: cube points pulled onto the rounded box (the inner box grown by
+        // `round`), normals from the inner box outwards, so edges shade smoothly.
+        std::vector<uint32_t> grid(size_t(n) * n);
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const Vec3 p = side.normal * h + u * across[size_t(i)] + v * across[size_t(j)];
+                const Vec3 inner = glm::clamp(p, Vec3(-flat), Vec3(flat));
+                const Vec3 out = math::Normalize(p - inner);
+                grid[size_t(j) * n + i] = b.V(inner + out * round, out, {float(i) / (n - 1), float(j) / (n - 1)});
+            }
+        for (int j = 0; j + 1 < n; ++j)
+            for (int i = 0; i + 1 < n; ++i) {
+                if (i >= flatFirst && i < flatLast && j >= flatFirst && j < flatLast) continue;  // cells below
+                b.Quad(grid[size_t(j) * n + i], grid[size_t(j) * n + i + 1], grid[size_t(j + 1) * n + i + 1],
+                       grid[size_t(j + 1) * n + i]);
+            }
+        // The flat part, cell by cell: plain, or a ring round a pip sunk into the side.
+        bool pipAt[3][3] = {};
+        for (const Vec2& g : PipLayout(side.value)) pipAt[int(g.x) + 1][int(g.y) + 1] = true;
+        for (int cj = 0; cj < 3; ++cj)
+            for (int ci = 0; ci < 3; ++ci) {
+                const Vec2 c{-cell + cell * float(ci), -cell + cell * float(cj)};
+                auto at = [&](Vec2 q, float sink) { return side.normal * (h - sink) + u * q.x + v * q.y; };
+                auto uvOf = [&](Vec2 q) { return (q + Vec2(h)) / size; };
+                // The cell's edge, corner to corner, on the same points as the band's grid.
+                std::vector<Vec2> edge;
+                const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                for (int k = 0; k < 4; ++k)
+                    for (int s = 0; s < kCellSteps; ++s) {
+                        const float t = float(s) / kCellSteps;
+                        edge.push_back(c + (corners[k] + (corners[(k + 1) % 4] - corners[k]) * t) * (cell * 0.5f));
+                    }
+                const int m = int(edge.size());
+                std::vector<uint32_t> rim;
+                for (const Vec2& q : edge) rim.push_back(b.V(at(q, 0), side.normal, uvOf(q)));
+                if (!pipAt[ci][cj]) {
+                    const uint32_t centre = b.V(at(c, 0), side.normal, uvOf(c));
+                    for (int k = 0; k < m; ++k) b.Tri(centre, rim[size_t(k)], rim[size_t((k + 1) % m)]);
+                    continue;
+                }
+                std::vector<Vec2> ring;
+                for (const Vec2& q : edge) ring.push_back(c + glm::normalize(q - c) * pipRadius);
+                std::vector<uint32_t> lip, wallTop, wallBottom, floor;
+                for (const Vec2& q : ring) lip.push_back(b.V(at(q, 0), side.normal, uvOf(q)));
+                b.color = pipColor;
+                for (const Vec2& q : ring) {
+                    // The wall faces the pip's axis: the hole's inside.
+                    const Vec3 inward = u * (c.x - q.x) + v * (c.y - q.y);
+                    wallTop.push_back(b.V(at(q, 0), inward, uvOf(q)));
+                    wallBottom.push_back(b.V(at(q, depth), inward, uvOf(q)));
+                    floor.push_back(b.V(at(q, depth), side.normal, uvOf(q)));
+                }
+                const uint32_t bottom = b.V(at(c, depth * 1.3f), side.normal, uvOf(c));
+                b.color = body;
+                for (int k = 0; k < m; ++k) {
+                    const size_t k0 = size_t(k), k1 = size_t((k + 1) % m);
+                    b.Quad(rim[k0], rim[k1], lip[k1], lip[k0]);
+                    b.Quad(wallTop[k0], wallTop[k1], wallBottom[k1], wallBottom[k0]);
+                    b.Tri(bottom, floor[k0], floor[k1]);
+                }
+            }
     }
-    die->MarkDirty();
-    return die;
+    return b.Done();
+}
+
+namespace {
+
+float SignedArea(const std::vector<Vec2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vec2 &u = p[i], &v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a * 0.5f;
+}
+
+float Cross(const Vec2& o, const Vec2& a, const Vec2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Ear clipping of a counter-clockwise simple polygon: index triples into it.
+std::vector<uint32_t> Triangulate(const std::vector<Vec2>& p) {
+    std::vector<uint32_t> left(p.size()), out;
+    for (size_t i = 0; i < p.size(); ++i) left[i] = uint32_t(i);
+    size_t guard = 0;
+    while (left.size() > 3 && guard++ < p.size() * p.size()) {
+        bool clipped = false;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
+            if (Cross(p[a], p[b], p[c]) <= 1e-9f) continue;  // reflex or flat: not an ear
+            bool inside = false;
+            for (uint32_t k : left) {
+                if (k == a || k == b || k == c) continue;
+                if (Cross(p[a], p[b], p[k]) >= 0 && Cross(p[b], p[c], p[k]) >= 0 && Cross(p[c], p[a], p[k]) >= 0) {
+                    inside = true;
+                    break;
+                }
+            }
+            if (inside) continue;
+            out.insert(out.end(), {a, b, c});
+            left.erase(left.begin() + long(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // not simple: keep what was clipped
+    }
+    if (left.size() == 3) out.insert(out.end(), {left[0], left[1], left[2]});
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Extrusion(const std::vector<Vec2>& outline, float height, const Color& color) {
+    Builder b(color, "Extrusion");
+    std::vector<Vec2> p = outline;
+    if (p.size() < 3) return b.Done();
+    if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const Vec2& q : p) {
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    const Vec2 span = glm::max(hi - lo, Vec2(1e-6f));
+    auto uv = [&](const Vec2& q) { return (q - lo) / span; };
+    const auto tris = Triangulate(p);
+    for (int cap = 0; cap < 2; ++cap) {
+        const float y = cap ? height : 0.f;
+        const Vec3 n{0, cap ? 1.f : -1.f, 0};
+        const uint32_t first = uint32_t(b.mesh->positions.size());
+        for (const Vec2& q : p) b.V({q.x, y, q.y}, n, uv(q));
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) b.Tri(first + tris[t], first + tris[t + 1], first + tris[t + 2]);
+    }
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vec2 &a = p[i], &c = p[(i + 1) % p.size()];
+        const Vec2 d = c - a;
+        if (glm::length(d) < 1e-7f) continue;
+        const Vec3 n = math::Normalize(Vec3(d.y, 0, -d.x));  // outward for a counter-clockwise outline
+        const uint32_t i0 = b.V({a.x, 0, a.y}, n, {0, 0}), i1 = b.V({c.x, 0, c.y}, n, {1, 0});
+        const uint32_t i2 = b.V({c.x, height, c.y}, n, {1, 1}), i3 = b.V({a.x, height, a.y}, n, {0, 1});
+        b.Quad(i0, i1, i2, i3);
+    }
+    return b.Done();
+}
+
+std::shared_ptr<Mesh> OutlineShell(const Mesh& source, float width, const Color& color) {
+    auto shell = std::make_shared<Mesh>();
+    shell->name = source.name + " outline";
+    shell->positions = source.positions;
+    shell->normals.resize(source.positions.size(), Vec3(0, -1, 0));
+    for (size_t i = 0; i < source.positions.size(); ++i) {
+        const Vec3 n = i < source.normals.size() ? source.normals[i] : Vec3(0, 1, 0);
+        shell->positions[i] += n * width;
+        shell->normals[i] = -n;
+    }
+    shell->colors.assign(source.positions.size(), color);
+    shell->uvs.assign(source.positions.size(), Vec2(0));
+    shell->indices = source.indices;
+    for (size_t t = 0; t + 2 < shell->indices.size(); t += 3) std::swap(shell->indices[t + 1], shell->indices[t + 2]);
+    shell->MarkDirty();
+    return shell;
 }
 
 }  // namespace tl::meshes

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/BoardContent.h"
+#include "game/board/BoardModels.h"
 #include "game/board/BoardTile.h"
 #include "game/board/BossEmerge.h"
 #include "game/board/CameraMove.h"
@@ -24,20 +25,14 @@ namespace tl {
 
 namespace {
 
-// The palette: bright, slightly warm.
-constexpr Color kCream{0.97f, 0.93f, 0.84f};
-constexpr Color kCoral{0.96f, 0.46f, 0.40f};
-constexpr Color kViolet{0.62f, 0.44f, 0.92f};
-constexpr Color kSky{0.45f, 0.72f, 0.97f};
-constexpr Color kGold{1.f, 0.80f, 0.28f};
-constexpr Color kGrass{0.40f, 0.74f, 0.52f};
-constexpr Color kInk{0.16f, 0.16f, 0.22f};
+using namespace models;
 
 Mat4 At(const Vec3& p, const Quat& r = Quat(1, 0, 0, 0), const Vec3& s = Vec3(1)) { return math::TRS(p, r, s); }
 
-std::shared_ptr<Material> Lit(const Color& c, const char* name) {
+std::shared_ptr<Material> Lit(const Color& c, const char* name, float gloss = 0.f) {
     auto m = std::make_shared<Material>("Lit", name);
     m->SetColor(c);
+    if (gloss > 0) m->SetFloat("_Glossiness", gloss);
     return m;
 }
 
@@ -56,60 +51,6 @@ std::shared_ptr<Mesh> Join(std::initializer_list<std::pair<std::shared_ptr<Mesh>
     for (const auto& [part, m] : parts) mesh->Append(*part, m);
     mesh->MarkDirty();
     return mesh;
-}
-
-std::shared_ptr<Mesh> IconFor(TileType t) {
-    using namespace meshes;
-    auto disc = [](const Color& c) { return std::pair{Cylinder(0.42f, 0.06f, 20, c), At({0, 0.03f, 0})}; };
-    switch (t) {
-        case TileType::Combat:
-            return Join({disc(kCoral), {Cone(0.16f, 0.55f, 4, kCream), At({0, 0.34f, 0})}, {Box({0.4f, 0.06f, 0.08f}, kInk), At({0, 0.1f, 0})}});
-        case TileType::Elite:
-            return Join({disc(kViolet), {Cone(0.18f, 0.5f, 5, kGold), At({-0.14f, 0.3f, 0})}, {Cone(0.18f, 0.5f, 5, kGold), At({0.14f, 0.3f, 0})}});
-        case TileType::PerkSelect:
-            return Join({disc(kGrass), {Sphere(0.18f, 8, 6, kCream), At({0, 0.25f, 0})}});
-        case TileType::Campsite:
-            return Join({disc(kInk), {Cone(0.2f, 0.4f, 6, {1.f, 0.55f, 0.15f}), At({0, 0.26f, 0})}, {Cone(0.11f, 0.3f, 6, kGold), At({0, 0.2f, 0})}});
-        case TileType::Armory:
-            return Join({disc(kSky), {Box({0.36f, 0.26f, 0.2f}, {0.7f, 0.74f, 0.8f}), At({0, 0.2f, 0})}, {Box({0.08f, 0.4f, 0.08f}, kInk), At({0, 0.3f, 0})}});
-        case TileType::DevilDeal:
-            return Join({disc(kInk), {Sphere(0.17f, 8, 6, kCoral), At({0, 0.22f, 0})}, {Cone(0.05f, 0.18f, 5, kCoral), At({-0.12f, 0.42f, 0}, math::AngleAxis(20, math::Forward()))}, {Cone(0.05f, 0.18f, 5, kCoral), At({0.12f, 0.42f, 0}, math::AngleAxis(-20, math::Forward()))}});
-        case TileType::AngelSpirit:
-            return Join({disc(kSky), {Sphere(0.17f, 8, 6, Color::White()), At({0, 0.24f, 0})}, {Cylinder(0.17f, 0.03f, 12, kGold), At({0, 0.47f, 0})}});
-        case TileType::PiggyBank:
-            return Join({disc(kGold), {Sphere(0.2f, 10, 8, {1.f, 0.62f, 0.72f}), At({0, 0.24f, 0}, Quat(1, 0, 0, 0), {1.25f, 1, 1})}});
-        case TileType::RaceBonus:
-            return Join({disc(kGold), {Cone(0.16f, 0.36f, 3, kCoral), At({0.06f, 0.22f, 0}, math::AngleAxis(-90, math::Forward()))}, {Box({0.24f, 0.08f, 0.08f}, kCoral), At({-0.16f, 0.22f, 0})}});
-        case TileType::TreasureChest:
-            return Join({disc(kInk), {Box({0.4f, 0.24f, 0.26f}, {0.72f, 0.45f, 0.22f}), At({0, 0.18f, 0})}, {Box({0.42f, 0.06f, 0.28f}, kGold), At({0, 0.31f, 0})}});
-        case TileType::WheelOfFortune:
-            return Join({disc(kViolet), {Cylinder(0.24f, 0.05f, 8, kGold), At({0, 0.3f, 0}, math::AngleAxis(90, math::Right()))}, {Box({0.06f, 0.3f, 0.06f}, kInk), At({0, 0.15f, 0})}});
-        case TileType::Start:
-            return Join({disc(kGrass), {Cylinder(0.03f, 0.6f, 6, kInk), At({-0.1f, 0.3f, 0})}, {Box({0.26f, 0.16f, 0.03f}, Color::White()), At({0.04f, 0.5f, 0})}});
-    }
-    return Join({disc(kCream)});
-}
-
-std::shared_ptr<Mesh> HeroMesh() {
-    using namespace meshes;
-    return Join({
-        {Capsule(0.24f, 0.62f, 12, {0.26f, 0.52f, 0.95f}), At({0, 0.31f, 0})},
-        {Sphere(0.21f, 12, 8, {1.f, 0.84f, 0.7f}), At({0, 0.74f, 0})},
-        {Cone(0.2f, 0.24f, 8, {1.f, 0.55f, 0.2f}), At({0, 0.98f, 0})},
-        {Sphere(0.04f, 6, 4, kInk), At({-0.08f, 0.78f, -0.18f})},
-        {Sphere(0.04f, 6, 4, kInk), At({0.08f, 0.78f, -0.18f})},
-    });
-}
-
-std::shared_ptr<Mesh> BossMesh(const Color& body) {
-    using namespace meshes;
-    return Join({
-        {Sphere(0.7f, 12, 8, body), At({0, 0.7f, 0}, Quat(1, 0, 0, 0), {1, 0.9f, 1})},
-        {Cone(0.16f, 0.45f, 5, kCream), At({-0.35f, 1.35f, 0})},
-        {Cone(0.16f, 0.45f, 5, kCream), At({0.35f, 1.35f, 0})},
-        {Sphere(0.11f, 6, 4, kGold), At({-0.24f, 0.9f, -0.58f})},
-        {Sphere(0.11f, 6, 4, kGold), At({0.24f, 0.9f, -0.58f})},
-    });
 }
 
 Vec3 RingPosition(const BoardLayout& layout, int i) {
@@ -139,10 +80,12 @@ std::shared_ptr<TileArt> BuildTileArt(const BoardContent& content) {
     art->eliteCombatTile = meshes::BevelledSlab({w, h, w}, 0.09f, 3, kViolet);
     art->eliteCombatTileCorner = meshes::BevelledSlab({c, h, c}, 0.14f, 3, kViolet);
     art->armoryTile = meshes::BevelledSlab({w, h, w}, 0.09f, 3, kSky);
-    art->normalTileMat = Lit(Color::White(), "normalTileMat");
-    art->gold = Lit(kGold, "gold");
-    art->iconMat = Lit(Color::White(), "icon");
-    for (int k = 0; k < kTileTypeCount; ++k) art->icons[static_cast<size_t>(k)] = Icon(IconFor(static_cast<TileType>(k)));
+    // One family: the same soft sheen on every tile; gold is warmer and shinier.
+    art->normalTileMat = Lit(Color::White(), "normalTileMat", 0.2f);
+    art->gold = Lit(kGold, "gold", 0.75f);
+    art->gold->SetColor("_EmissionColor", {0.12f, 0.08f, 0.f, 1});
+    art->iconMat = Lit(Color::White(), "icon", 0.3f);
+    for (int k = 0; k < kTileTypeCount; ++k) art->icons[static_cast<size_t>(k)] = Icon(TileEmblem(static_cast<TileType>(k)));
     art->flyOutEnemy = Join({{meshes::Sphere(0.28f, 8, 6, kViolet), At({0, 0, 0})},
                              {meshes::Sphere(0.07f, 6, 4, kGold), At({-0.1f, 0.06f, 0.24f})},
                              {meshes::Sphere(0.07f, 6, 4, kGold), At({0.1f, 0.06f, 0.24f})}});
@@ -151,20 +94,23 @@ std::shared_ptr<TileArt> BuildTileArt(const BoardContent& content) {
 }
 
 void RegisterBoardTemplates(const BoardContent& content) {
-    const float y = content.tuning.tileThickness + 0.02f;
+    // A warm glow round the tile's foot, on the plate: the tile itself keeps its look.
+    const float y = -content.tuning.tileThickness + 0.01f;
     auto shine = [y](float size) {
         return [y, size](Scene& scene) {
             GameObject* fx = GameObject::Create("tileShineFX", &scene);
             fx->node().SetLocalPosition({0, y, 0});
             auto mat = std::make_shared<Material>("Unlit", "shine");
-            mat->SetColor({1.f, 0.95f, 0.6f, 0.45f});
+            mat->SetColor({1.f, 0.86f, 0.35f, 0.9f});
             mat->blend = BlendMode::Additive;
-            fx->AddComponent<MeshRenderer>(meshes::Plane({size, size}, 1, Color::White()), mat);
+            mat->doubleSided = true;
+            auto* glow = fx->AddComponent<MeshRenderer>(TileGlow(size), mat);
+            glow->castShadows = false;
             return fx;
         };
     };
-    Resources::RegisterTemplate("Board/TileShine", shine(content.layout.tileSize * 1.12f));
-    Resources::RegisterTemplate("Board/TileShineCorner", shine(content.layout.cornerSize * 1.12f));
+    Resources::RegisterTemplate("Board/TileShine", shine(content.layout.tileSize));
+    Resources::RegisterTemplate("Board/TileShineCorner", shine(content.layout.cornerSize));
 }
 
 void BuildBoardScene(Scene& scene) {
@@ -208,7 +154,16 @@ void BuildBoardScene(Scene& scene) {
     // On the start tile from the first frame, so the camera takes its offset from there.
     hero->node().SetPosition(RingPosition(layout, 0));
     GameObject* heroBody = GameObject::CreateChild(hero->node(), "Body");
-    heroBody->AddComponent<MeshRenderer>(HeroMesh(), Lit(Color::White(), "hero"));
+    heroBody->node().SetLocalScale(Vec3(1.45f));
+    auto heroMat = Lit(Color::White(), "hero", 0.35f);
+    heroMat->SetColor("_RimColor", {1.f, 1.f, 1.f, 0.45f});
+    auto heroMesh = Hero();
+    heroBody->AddComponent<MeshRenderer>(heroMesh, heroMat);
+    // A dark outline, so the hero reads on every tile colour.
+    GameObject* heroOutline = GameObject::CreateChild(heroBody->node(), "Outline");
+    auto inkMat = std::make_shared<Material>("Unlit", "outline");
+    inkMat->SetColor(kInk);
+    heroOutline->AddComponent<MeshRenderer>(meshes::OutlineShell(*heroMesh, 0.035f, Color::White()), inkMat)->castShadows = false;
     hero->AddComponent<PlayerMovement>();
 
     // The board and its tiles.
@@ -257,7 +212,9 @@ void BuildBoardScene(Scene& scene) {
     for (int s = 0; s < 3; ++s) {
         GameObject* stage = GameObject::CreateChild(bossRoot->node(), "BossLevel" + std::to_string(s));
         stage->node().SetLocalScale(Vec3(stageScales[s]));
-        stage->AddComponent<MeshRenderer>(BossMesh(stageColors[s]), Lit(Color::White(), "boss"));
+        auto bossMat = Lit(Color::White(), "boss", 0.3f);
+        bossMat->SetColor("_RimColor", {1.f, 0.6f, 0.5f, 0.5f});
+        stage->AddComponent<MeshRenderer>(Boss(stageColors[s], s), bossMat);
         // The body's round bulk (BossMesh), so the dice bounce off the figure in their tray.
         auto* body = stage->AddComponent<SphereCollider>();
         body->radius = 0.7f;
@@ -295,11 +252,11 @@ void BuildBoardScene(Scene& scene) {
     dice->boundarySource = tray;
     dice->player = hero;
     dice->trayContents = {bossRoot};
-    auto dieMat = Lit(Color::White(), "die");
+    auto dieMat = Lit(Color::White(), "die", 0.45f);
     for (int i = 0; i < 2; ++i) {
         GameObject* die = GameObject::CreateChild(boardObj->node(), "Die" + std::to_string(i));
         die->node().SetLocalPosition({i == 0 ? -0.8f : 0.8f, -0.3f + content->dice.dieSize * 0.5f, -1.5f});
-        die->AddComponent<MeshRenderer>(meshes::Die(content->dice.dieSize, Color::White(), kInk), dieMat);
+        die->AddComponent<MeshRenderer>(meshes::Die(content->dice.dieSize, {0.99f, 0.97f, 0.94f, 1}, {0.13f, 0.14f, 0.3f, 1}), dieMat);
         dice->diceSource[static_cast<size_t>(i)] = die;
     }
 }

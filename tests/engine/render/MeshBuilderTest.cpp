@@ -73,8 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"Cone", [] { return meshes::Cone(1, 3, 64); }, {2, 3, 2}, kPi * 1 * 3 / 3, 0.02f},
         BuilderCase{"Plane", [] { return meshes::Plane({4, 2}, 3); }, {4, 0, 2}, 0, 0},
         BuilderCase{"Quad", [] { return meshes::Quad({2, 1}); }, {2, 1, 0}, 0, 0},
-        // the body plus 21 whole pip cylinders (12-sided), half of each inside the body
-        BuilderCase{"Die", [] { return meshes::Die(1); }, {1.03f, 1.03f, 1.03f}, 1.f + 21 * 3 * 0.085f * 0.085f * 0.03f, 1e-3f}),
+        // a box rounded by 0.13 (flat part 0.74) less 21 pits of radius 0.36 * 0.74 / 3 and
+        // depth 0.05, each with a shallow cone at its floor
+        BuilderCase{"Die", [] { return meshes::Die(1); }, {1, 1, 1},
+                    0.74f * 0.74f * 0.74f + 6 * 0.74f * 0.74f * 0.13f + 3 * kPi * 0.13f * 0.13f * 0.74f +
+                        4.f / 3 * kPi * 0.13f * 0.13f * 0.13f -
+                        21 * kPi * 0.0888f * 0.0888f * (0.05f + 0.015f / 3),
+                    0.01f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshBuilder, CountsFollowTheSubdivisions) {
@@ -92,27 +97,34 @@ TEST(MeshBuilder, CountsFollowTheSubdivisions) {
     for (const Vec3& n : quad->normals) EXPECT_EQ(n, Vec3(0, 0, -1));
 }
 
-TEST(MeshBuilder, DieSidesCarryTheirPipsAndSumToSevenOpposite) {
+TEST(MeshBuilder, DieSidesCarryTheirPipsSunkInAndSumToSevenOpposite) {
     const float size = 1;
     const Color pip{0.1f, 0.1f, 0.12f, 1};
     auto die = meshes::Die(size, Color::White(), pip);
-    const int pipVertices = meshes::Cylinder(0.1f, 0.1f, 12)->vertexCount();
     const Vec3 axes[6] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-    int total = 0;
+    int perPip = 0, total = 0;  // axes[0] is the side with one pip
     for (const Vec3& axis : axes) {
         const int value = meshes::DieSideValue(axis);
         EXPECT_EQ(value + meshes::DieSideValue(-axis), 7);
-        // Pip vertices stick out of this side's face.
-        int out = 0;
-        for (int i = 0; i < die->vertexCount(); ++i)
-            if (die->colors[i] == pip && glm::dot(die->positions[i], axis) > size * 0.5f + 1e-4f) ++out;
-        // A pip is half sunk: its top ring, top centre and the upper side ring stand out.
-        const int outPerPip = 13 + 13 + 1;
-        EXPECT_EQ(out, value * outPerPip) << "side " << value;
+        // Pit vertices of this side: pip-coloured, below its face, none standing out.
+        int pits = 0;
+        for (int i = 0; i < die->vertexCount(); ++i) {
+            const float along = glm::dot(die->positions[i], axis);
+            EXPECT_LE(along, size * 0.5f + 1e-5f);
+            if (die->colors[i] == pip && along > size * 0.4f) ++pits;
+        }
+        if (value == 1) perPip = pits;
         total += value;
+        EXPECT_GT(pits, 0);
+        EXPECT_EQ(pits, value * perPip) << "side " << value;
     }
     EXPECT_EQ(total, 21);
-    EXPECT_EQ(die->vertexCount(), 24 + 21 * pipVertices);
+    // The middle of the top side (value 1) is a pit: lower than the face around it.
+    float centreHeight = 1;
+    for (int i = 0; i < die->vertexCount(); ++i)
+        if (std::abs(die->positions[i].x) < 1e-4f && std::abs(die->positions[i].z) < 1e-4f && die->positions[i].y > 0)
+            centreHeight = std::min(centreHeight, die->positions[i].y);
+    EXPECT_LT(centreHeight, size * 0.5f - 0.04f);
     EXPECT_EQ(meshes::DieSideValue({0, 1, 0}), 1);
     EXPECT_EQ(meshes::DieSideValue({0, 0, -1}), 3);
     EXPECT_EQ(meshes::DieSideValue({0.2f, -0.9f, 0.1f}), 6);

@@ -5,9 +5,12 @@
 // (bytes that are not UTF-8 are replaced, never thrown on), lists as arrays, records as objects
 // whose members are the record's fields in declaration order. No spaces or line breaks.
 // Reading: members that the record lacks are ignored and fields that the text lacks keep their
-// default; a value of the wrong kind (text for a number, a number out of range, 1.5 for an int)
-// makes the whole read fail with a reason, so a caller can fall back as a whole. Text nested
-// deeper than kMaxJsonDepth is refused, and a reason quotes only an excerpt of the value.
+// default. Numbers are read where their meaning is plain: 56.0 is 56, a number written as text
+// ("12") is that number, and a number beyond its field's range saturates at the limit (an
+// amount of 99999999999 reads as 2147483647, like the currency sums). A value of another kind
+// (1.5 or "abc" for an int, 5 for a string) makes the whole read fail with a reason, so a
+// caller can fall back as a whole. Text nested deeper than kMaxJsonDepth is refused, and a
+// reason quotes only an excerpt of the value.
 //
 // A record lists its fields once:
 //   struct Entry { int32_t amount = 0; std::string name;
@@ -51,29 +54,43 @@ void WriteValue(Json& j, const T& v) {
     Codec<T>::Write(j, v);
 }
 
+// The number a value holds: the value itself, or text that is a JSON number ("12", "56.0").
+inline std::optional<Json> NumberIn(const Json& j) {
+    if (j.is_number()) return j;
+    if (!j.is_string()) return std::nullopt;
+    Json parsed;
+    if (ParseJsonBounded(j.get_ref<const std::string&>(), parsed, nullptr, 0) && parsed.is_number()) return parsed;
+    return std::nullopt;
+}
+
 template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct Codec<T> {
     static void Write(Json& j, T v) { j = v; }
     static bool Read(const Json& j, T& out, std::string& error) {
-        if (j.is_number_unsigned()) {
-            const uint64_t u = j.get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
-                out = static_cast<T>(u);
-                return true;
-            }
-        } else if (j.is_number_integer()) {
-            const int64_t i = j.get<int64_t>();
-            if (i >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                (i < 0 || static_cast<uint64_t>(i) <= static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
-                out = static_cast<T>(i);
-                return true;
-            }
-        } else {
-            error = "expected an integer, found " + JsonExcerpt(j);
-            return false;
+        using Limits = std::numeric_limits<T>;
+        const std::optional<Json> n = NumberIn(j);
+        if (n && n->is_number_unsigned()) {
+            const uint64_t u = n->template get<uint64_t>();
+            out = u > static_cast<uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(u);
+            return true;
         }
-        error = "integer out of range: " + JsonExcerpt(j);
+        if (n && n->is_number_integer()) {
+            const int64_t i = n->template get<int64_t>();
+            if (i < 0) out = i < static_cast<int64_t>(Limits::min()) ? Limits::min() : static_cast<T>(i);
+            else out = static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(i);
+            return true;
+        }
+        if (n) {
+            const double d = n->template get<double>();
+            if (d == std::trunc(d)) {  // beyond 2^53 every double is whole
+                if (d >= static_cast<double>(Limits::max())) out = Limits::max();
+                else if (d <= static_cast<double>(Limits::min())) out = Limits::min();
+                else out = static_cast<T>(d);
+                return true;
+            }
+        }
+        error = "expected an integer, found " + JsonExcerpt(j);
         return false;
     }
 };
@@ -96,16 +113,14 @@ template <typename T>
 struct Codec<T> {
     static void Write(Json& j, T v) { j = v; }  // a non-finite value is written as null
     static bool Read(const Json& j, T& out, std::string& error) {
-        if (!j.is_number()) {
+        const std::optional<Json> n = NumberIn(j);
+        if (!n) {
             error = "expected a number, found " + JsonExcerpt(j);
             return false;
         }
-        const double d = j.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
-            error = "number out of range: " + JsonExcerpt(j);
-            return false;
-        }
-        out = static_cast<T>(d);
+        const double d = n->template get<double>();  // JSON holds no NaN or infinity
+        const double max = static_cast<double>(std::numeric_limits<T>::max());
+        out = static_cast<T>(d > max ? max : d < -max ? -max : d);
         return true;
     }
 };

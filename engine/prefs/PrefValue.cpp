@@ -48,8 +48,10 @@ int32_t PrefValueAsInt(const PrefValue& v, int32_t defaultValue) {
     if (auto i = std::get_if<int64_t>(&v)) return ClampToInt32(*i);
     if (auto d = std::get_if<double>(&v)) return std::isnan(*d) ? defaultValue : ClampToInt32(*d);
     if (auto s = std::get_if<std::string>(&v)) {
-        int64_t parsed = 0;
-        return ParseWhole(*s, parsed) ? ClampToInt32(parsed) : defaultValue;
+        int64_t whole = 0;
+        if (ParseWhole(*s, whole)) return ClampToInt32(whole);
+        double number = 0;  // "56.0", "1e12": read as that float would be
+        if (ParseWhole(*s, number) && !std::isnan(number)) return ClampToInt32(number);
     }
     return defaultValue;
 }
@@ -58,8 +60,8 @@ float PrefValueAsFloat(const PrefValue& v, float defaultValue) {
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<float>(*i);
     if (auto d = std::get_if<double>(&v)) return std::isnan(*d) ? defaultValue : ToFloat(*d);
     if (auto s = std::get_if<std::string>(&v)) {
-        float parsed = 0;
-        return ParseWhole(*s, parsed) && !std::isnan(parsed) ? parsed : defaultValue;
+        double parsed = 0;  // as a double first, so text beyond the float range reads like such a REAL
+        return ParseWhole(*s, parsed) && !std::isnan(parsed) ? ToFloat(parsed) : defaultValue;
     }
     return defaultValue;
 }

@@ -5,9 +5,9 @@
 // Each key holds one value of one type; writing a key with another type replaces it. Reading a
 // key with another type than it was written with converts:
 //   - as int:    a float is truncated toward zero and clamped to the 32-bit range (NaN: default);
-//                text that is a whole decimal integer ("-12") is parsed and clamped, any other
-//                text gives the default.
-//   - as float:  an int becomes the nearest float; text that is a whole number ("2.5", "1e3")
+//                text that is wholly a number ("-12", "56.0", "1e12") is read as that number,
+//                any other text gives the default.
+//   - as float:  an int becomes the nearest float; text that is wholly a number ("2.5", "1e3")
 //                is parsed, any other text gives the default.
 //   - as string: an int gives its decimal digits, a float the shortest text that reads back.
 // A float NaN can't be stored: it is kept as "no value" and reads give the default.

@@ -25,8 +25,17 @@ void PlayerDataUtil::SetString(std::string_view key, std::string_view value) {
     Prefs::Store().SetString(Key(key), value);
 }
 
-void PlayerDataUtil::WarnUnreadable(std::string_view key, std::string_view reason) {
-    Log::Warning("Could not read saved value " + Key(key) + " (" + std::string(reason) + "); using the default");
+void PlayerDataUtil::KeepUnreadable(std::string_view key, std::string_view text, std::string_view reason) {
+    PrefsStore& store = Prefs::Store();
+    const std::string base = Key(key) + ".unreadable";
+    std::string aside = base;
+    // A text kept on an earlier start is not copied again; a different one gets a key of its own.
+    for (int n = 2; store.HasKey(aside) && store.GetString(aside, "") != text; ++n)
+        aside = base + "-" + std::to_string(n);
+    const bool kept = store.HasKey(aside) || store.SetString(aside, text);
+    Log::Warning("Could not read saved value " + Key(key) + " (" + std::string(reason) + "); " +
+                 (kept ? "kept its text under " + aside : std::string("could not keep its text")) +
+                 " and using the default");
 }
 
 }  // namespace tl

@@ -25,15 +25,15 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     // Reads the JSON text under the key (the text of `defaultValue` when the key is absent) into
-    // a new T, so a missing key gives a fresh copy of the default. Text that does not parse
-    // reads as a copy of the default, with a warning; the key is left as it is.
+    // a new T, so a missing key gives a fresh copy of the default. Text that can't be read
+    // (JsonText.h says what reads) gives a copy of the default, and is kept (KeepUnreadable).
     template <typename T>
     static T GetObject(std::string_view key, const T& defaultValue) {
         const std::string text = GetString(key, json::ToJsonText(defaultValue));
         T result{};
         std::string error;
         if (json::FromJsonText(text, result, &error)) return result;
-        WarnUnreadable(key, error);
+        KeepUnreadable(key, text, error);
         return defaultValue;
     }
     template <typename T>
@@ -41,9 +41,12 @@ public:
         SetString(key, json::ToJsonText(value));
     }
 
-    // The warning for a stored value that can't be read back: "Could not read saved value
-    // PlayerData:<key> (<reason>); using the default".
-    static void WarnUnreadable(std::string_view key, std::string_view reason);
+    // For a stored value that can't be read back, whose default will serve instead: the next
+    // change would write over its text, so the text is first copied to a key of its own,
+    // "PlayerData:<key>.unreadable" ("-2", "-3", ... appended while that key holds other text),
+    // and a warning names both keys: "Could not read saved value PlayerData:<key> (<reason>);
+    // kept its text under PlayerData:<key>.unreadable and using the default".
+    static void KeepUnreadable(std::string_view key, std::string_view text, std::string_view reason);
 
     struct IntList {
         std::vector<int> list;

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/TextExcerpt.h"
 #include "game/progression/PlayerDataUtil.h"
 
 namespace tl {
@@ -52,7 +53,7 @@ int64_t TimeData::GetValue() {
     int64_t ticks = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return ticks;
-    PlayerDataUtil::WarnUnreadable(dataId, "not a decimal tick count: \"" + text + "\"");
+    PlayerDataUtil::KeepUnreadable(dataId, text, "not a decimal tick count: \"" + Excerpt(text) + "\"");
     return defaultValue;
 }
 

@@ -122,29 +122,51 @@ TEST_F(PersistentValuesTest, RecordsKeepDeclarationOrderAndReadLeniently) {
     EXPECT_EQ(list.value(), (std::vector<CurrencyContainer>{{CurrencyType::Coins, 7}, {CurrencyType::Gems, 0}}));
 }
 
-// Text that does not parse reads as the default with a warning, and stays as it is until a real
-// write replaces it.
-TEST_F(PersistentValuesTest, UnreadableListTextReadsAsTheDefault) {
+// Text that can't be read gives the default with a warning, and is copied to a key of its own
+// before the next write replaces it; a later start with the same text keeps no second copy.
+TEST_F(PersistentValuesTest, UnreadableListTextIsKeptAsideAndReadsAsTheDefault) {
     const char* unreadable[] = {
         "not json",
         R"({"list":[1,)",
         R"({"list":"oops"})",
         R"({"list":[{"currencyType":"gems","amount":1}]})",
         R"({"list":[{"currencyType":1,"amount":1.5}]})",
-        R"({"list":[{"currencyType":1,"amount":99999999999}]})",
         R"([1,2])",
     };
     for (const char* text : unreadable) {
-        PersistentDataBase::ResetAllCachesForTests();
+        Fresh();
         Prefs::Store().SetString("PlayerData:currency", text);
-        CurrencyContainerListData list("currency", {CurrencyContainer(CurrencyType::Coins, 3)});
-        ScopedLogCapture log;
-        EXPECT_EQ(list.value(), list.defaultValue) << text;
-        EXPECT_TRUE(log->Contains("Could not read saved value PlayerData:currency", LogLevel::Warning)) << text;
-        EXPECT_EQ(Stored("currency"), text) << "a read must not rewrite the key";
+        for (int start = 0; start < 2; ++start) {
+            PersistentDataBase::ResetAllCachesForTests();
+            CurrencyContainerListData list("currency", {CurrencyContainer(CurrencyType::Coins, 3)});
+            ScopedLogCapture log;
+            EXPECT_EQ(list.value(), list.defaultValue) << text;
+            EXPECT_EQ(log->records.size(), 1u);
+            EXPECT_TRUE(log->Contains("Could not read saved value PlayerData:currency (", LogLevel::Warning)) << text;
+            EXPECT_TRUE(log->Contains("; kept its text under PlayerData:currency.unreadable and using the default"))
+                << text;
+            EXPECT_EQ(Stored("currency"), text) << "a read must not rewrite the key";
+        }
+        CurrencyContainerListData list("currency", {});
         list.value({});
         EXPECT_EQ(Stored("currency"), R"({"list":[]})");
+        EXPECT_EQ(Stored("currency.unreadable"), text);
+        EXPECT_EQ(Stored("currency.unreadable-2"), "<absent>");
     }
+}
+
+// A different unreadable text later gets its own key; the first one kept stays as it was.
+TEST_F(PersistentValuesTest, EachDifferentUnreadableTextIsKeptUnderItsOwnKey) {
+    for (const char* text : {"first", "second", "first"}) {
+        PersistentDataBase::ResetAllCachesForTests();
+        Prefs::Store().SetString("PlayerData:currency", text);
+        CurrencyContainerListData list("currency", {});
+        ScopedLogCapture log;
+        list.value();
+    }
+    EXPECT_EQ(Stored("currency.unreadable"), "first");
+    EXPECT_EQ(Stored("currency.unreadable-2"), "second");
+    EXPECT_EQ(Stored("currency.unreadable-3"), "<absent>");
 }
 
 // A value nested 100,000 levels deep once crashed every start: quoting it in the warning walked

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ProgressionFixture.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/progression/CurrencyMath.h"
 #include "game/progression/PlayerData.h"
@@ -66,6 +67,45 @@ TEST_F(PlayerDataTest, CurrencySumsSaturateAtTheIntLimits) {
         Currency::ModifyCurrencyAmount(CurrencyType::Gems, c.add);
         EXPECT_EQ(Currency::GetCurrencyAmount(CurrencyType::Gems), c.expected) << c.start << " + " << c.add;
     }
+}
+
+// Gems written in another plain form stay the player's gems, and the next coin write keeps them.
+TEST_F(PlayerDataTest, GemsWrittenInAnotherFormSurviveTheNextCoinWrite) {
+    const struct {
+        const char* gems;
+        int expected;
+    } cases[] = {
+        {"56.0", 56}, {R"("12")", 12}, {"99999999999", kMax}, {"-99999999999", kMin}, {"5e2", 500},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Prefs::Store().SetString("PlayerData:currencyContainers",
+                                 std::string(R"({"list":[{"currencyType":0,"amount":3},{"currencyType":1,"amount":)") +
+                                     c.gems + "}]}");
+        ScopedLogCapture log;
+        EXPECT_EQ(Currency::GetCurrencyAmount(CurrencyType::Gems), c.expected) << c.gems;
+        Currency::ModifyCurrencyAmount(CurrencyType::Coins, 10);
+        EXPECT_EQ(Stored("currencyContainers"),
+                  R"({"list":[{"currencyType":0,"amount":13},{"currencyType":1,"amount":)" +
+                      std::to_string(c.expected) + "}]}")
+            << c.gems;
+        EXPECT_TRUE(log->records.empty()) << c.gems << ": " << (log->records.empty() ? "" : log->records[0].msg);
+    }
+}
+
+// A list that can't be read at all shows the default, but its text outlives the next write.
+TEST_F(PlayerDataTest, AnUnreadableCurrencyListIsKeptBeforeTheNextCoinWrite) {
+    const std::string saved = R"({"list":[{"currencyType":1,"amount":250},{"currencyType":0,"amount":"lots"}]})";
+    Prefs::Store().SetString("PlayerData:currencyContainers", saved);
+    ScopedLogCapture log;
+    EXPECT_EQ(Currency::GetCurrencyAmount(CurrencyType::Gems), 0);
+    EXPECT_EQ(log->CountExact("Could not read saved value PlayerData:currencyContainers (list: [1]: amount: expected an "
+                              "integer, found \"lots\"); kept its text under "
+                              "PlayerData:currencyContainers.unreadable and using the default"),
+              1);
+    Currency::ModifyCurrencyAmount(CurrencyType::Coins, 10);
+    EXPECT_EQ(Stored("currencyContainers"), R"({"list":[{"currencyType":0,"amount":10}]})");
+    EXPECT_EQ(Stored("currencyContainers.unreadable"), saved);
 }
 
 TEST_F(PlayerDataTest, FloatProductsClampToTheIntRange) {

@@ -24,14 +24,20 @@ public:
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue) = 0;
     virtual float GetFloat(std::string_view key, float defaultValue) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
-    // Writes return once the value is committed; false (and an error in the log) when it is not.
+    // A write never waits. True once the value is committed, or held in memory to be written in
+    // order as soon as the file is free (another program holds it; SaveDelayed); false (and the
+    // log says why, once for a read-only file) when it will not be saved. Reads see the value
+    // either way.
     virtual bool SetInt(std::string_view key, int32_t value) = 0;
     virtual bool SetFloat(std::string_view key, float value) = 0;
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
 
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Every write is already committed when it returns; Flush only tidies up storage.
+    // Writes what a busy file held back, without waiting; true when nothing is left held. Cheap
+    // when nothing is held: the game calls it every frame.
+    virtual bool SaveDelayed() { return true; }
+    // Writes what was held back (it may wait a little) and tidies up storage; called at exit.
     virtual void Flush() = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <variant>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,17 @@ bool IsDamageCode(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+
+// Another connection holds the lock this statement needs.
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// How long a read may wait for a busy file (reads in WAL mode almost never are), and how long
+// the last try before closing may wait: neither happens during play's writes.
+constexpr int kReadWaitMs = 250;
+constexpr int kClosingWaitMs = 1000;
 
 std::string ErrorText(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -41,7 +53,7 @@ int RunPragma(sqlite3* db, const char* sql, Row row) {
 
 // Opens `file` and checks it. Damaged: the file is not a healthy database (move it aside).
 // Failed: it could not be used for another reason (leave it alone).
-OpenResult OpenChecked(const fs::path& file, sqlite3** out, std::string* reason) {
+OpenResult OpenChecked(const fs::path& file, sqlite3** out, bool* readOnly, std::string* reason) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
@@ -70,6 +82,12 @@ OpenResult OpenChecked(const fs::path& file, sqlite3** out, std::string* reason)
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // A file we may only read is used as it is: its journal mode and table can't be changed.
+    *readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (*readOnly) {
+        *out = db;
+        return OpenResult::Ok;
+    }
     std::string mode;
     rc = RunPragma(db, "PRAGMA journal_mode=WAL", [&](const char* text) { mode = text; });
     if (rc != SQLITE_OK) return fail(rc);
@@ -125,7 +143,8 @@ fs::path SqlitePrefsStore::AsideName(const fs::path& file) {
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, std::string* error) {
     std::string reason;
     sqlite3* db = nullptr;
-    OpenResult result = OpenChecked(file, &db, &reason);
+    bool readOnly = false;
+    OpenResult result = OpenChecked(file, &db, &readOnly, &reason);
     if (result == OpenResult::Damaged) {
         // Keep the damaged file for inspection; the -wal/-shm go with it, named the way SQLite
         // looks for them, so the set can still be opened together.
@@ -141,24 +160,35 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, s
         }
         Log::Warning("Preferences file " + file.string() + " was damaged (" + reason +
                      "); moved it to " + aside.string() + " and started a fresh store");
-        result = OpenChecked(file, &db, &reason);
+        result = OpenChecked(file, &db, &readOnly, &reason);
     }
     if (result != OpenResult::Ok) {
         if (error) *error = "could not open preferences file " + file.string() + ": " + reason;
         return nullptr;
     }
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, file));
+    // From here on nothing waits for a busy file: writes are held instead (see the header).
+    sqlite3_busy_timeout(db, 0);
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, file, readOnly));
     if (!store->Prepare(&reason)) {
         if (error) *error = "could not use preferences file " + file.string() + ": " + reason;
         return nullptr;
     }
+    if (readOnly)
+        Log::Warning("Preferences file " + file.string() +
+                     " is read-only: saved values are read, but changes will not be saved");
     return store;
 }
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, fs::path path, bool readOnly)
+    : db_(db), path_(std::move(path)), readOnly_(readOnly) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-    for (sqlite3_stmt* s : {select_, upsert_, deleteAll_, checkpoint_}) sqlite3_finalize(s);
+    if (!readOnly_ && !held_.empty() && !WriteHeldWaiting(kClosingWaitMs))
+        Log::Warning((held_.changeCount() == 1 ? std::string("1 change was")
+                                               : std::to_string(held_.changeCount()) + " changes were") +
+                     " not saved: " + path_.string() + " stayed locked by another program");
+    for (sqlite3_stmt* s : {select_, upsert_, deleteAll_, checkpoint_, begin_, commit_, rollback_})
+        sqlite3_finalize(s);
     sqlite3_close(db_);  // the last connection checkpoints and removes the WAL
 }
 
@@ -172,6 +202,9 @@ bool SqlitePrefsStore::Prepare(std::string* error) {
                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&deleteAll_, "DELETE FROM prefs"},
         {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
     };
     for (const auto& s : statements) {
         const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
@@ -183,21 +216,53 @@ bool SqlitePrefsStore::Prepare(std::string* error) {
     return true;
 }
 
-bool SqlitePrefsStore::Finish(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+namespace {
+
+// Steps a statement to its end and makes it ready for the next use; SQLITE_OK when it ran.
+int Run(sqlite3_stmt* stmt) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok) Log::Error("Could not " + std::string(what) + " preference '" + std::string(key) + "' in " +
-                        path_.string() + ": " + ErrorText(db_, rc));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    return ok;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void BindValue(sqlite3_stmt* stmt, int index, const PrefValue& value) {
+    if (auto i = std::get_if<int64_t>(&value)) sqlite3_bind_int64(stmt, index, *i);
+    else if (auto d = std::get_if<double>(&value)) sqlite3_bind_double(stmt, index, *d);
+    else if (auto t = std::get_if<std::string>(&value)) BindText(stmt, index, *t);
+    else sqlite3_bind_null(stmt, index);
+}
+
+}  // namespace
+
+void SqlitePrefsStore::LogFailure(std::string_view what, std::string_view key, int rc) {
+    Log::Error("Could not " + std::string(what) + " preference '" + std::string(key) + "' in " + path_.string() +
+               ": " + ErrorText(db_, rc));
+}
+
+void SqlitePrefsStore::AnnounceDelay() {
+    if (delayAnnounced_) return;
+    delayAnnounced_ = true;
+    Log::Warning("Saving is delayed: " + path_.string() +
+                 " is locked by another program; changes are kept and saved as soon as it is free");
 }
 
 bool SqlitePrefsStore::Lookup(std::string_view key, PrefValue& out) {
+    switch (held_.Find(key, out)) {
+        case HeldWrites::Found::Held: return true;
+        case HeldWrites::Found::Deleted: return false;
+        case HeldWrites::Found::NotHeld: break;
+    }
     BindText(select_, 1, key);
-    const int rc = sqlite3_step(select_);
+    int rc = sqlite3_step(select_);
+    if (IsBusy(rc)) {  // rare in WAL mode; a read is worth a short wait, a wrong default is not
+        sqlite3_reset(select_);
+        sqlite3_busy_timeout(db_, kReadWaitMs);
+        rc = sqlite3_step(select_);
+        sqlite3_busy_timeout(db_, 0);
+    }
     bool found = false;
     if (rc == SQLITE_ROW) {
         found = true;
@@ -213,8 +278,7 @@ bool SqlitePrefsStore::Lookup(std::string_view key, PrefValue& out) {
             default: out = std::monostate{}; break;
         }
     } else if (rc != SQLITE_DONE) {
-        Log::Error("Could not read preference '" + std::string(key) + "' from " + path_.string() + ": " +
-                   ErrorText(db_, rc));
+        LogFailure("read", key, rc);
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
@@ -236,29 +300,73 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
     return Lookup(key, v) ? PrefValueAsString(v, defaultValue) : std::string(defaultValue);
 }
 
-template <typename Bind>
-bool SqlitePrefsStore::Write(std::string_view key, Bind bindValue) {
+int SqlitePrefsStore::Upsert(std::string_view key, const PrefValue& value) {
     BindText(upsert_, 1, key);
-    bindValue(upsert_);
-    return Finish(upsert_, "save", key);
+    BindValue(upsert_, 2, value);
+    return Run(upsert_);
 }
 
-bool SqlitePrefsStore::SetInt(std::string_view key, int32_t value) {
-    return Write(key, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+bool SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
+    if (readOnly_) {  // said once at open
+        held_.Set(key, std::move(value));
+        return false;
+    }
+    if (held_.empty()) {
+        const int rc = Upsert(key, value);
+        if (rc == SQLITE_OK) return true;
+        if (!IsBusy(rc)) {
+            LogFailure("save", key, rc);
+            return false;
+        }
+        AnnounceDelay();
+    }
+    // Behind earlier held changes, so that the file receives them in the order they were made.
+    held_.Set(key, std::move(value));
+    WriteHeld();
+    return true;
 }
+
+bool SqlitePrefsStore::WriteHeld() {
+    if (held_.empty()) return true;
+    if (readOnly_) return false;
+    int rc = Run(begin_);
+    if (rc == SQLITE_OK && held_.deletesAll()) rc = Run(deleteAll_);
+    for (const auto& [key, value] : held_.values())
+        if (rc == SQLITE_OK) rc = Upsert(key, value);
+    if (rc == SQLITE_OK) rc = Run(commit_);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+        if (IsBusy(rc)) AnnounceDelay();
+        else if (!heldErrorLogged_) {  // kept held and tried again later; said once
+            heldErrorLogged_ = true;
+            LogFailure("save", held_.values().empty() ? "*" : held_.values().front().first, rc);
+        }
+        return false;
+    }
+    held_.Clear();
+    if (delayAnnounced_ && !resumeAnnounced_) {
+        resumeAnnounced_ = true;
+        Log::Info("Saving resumed: the delayed changes are in " + path_.string());
+    }
+    return true;
+}
+
+bool SqlitePrefsStore::WriteHeldWaiting(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
+    const bool done = WriteHeld();
+    sqlite3_busy_timeout(db_, 0);
+    return done;
+}
+
+bool SqlitePrefsStore::SetInt(std::string_view key, int32_t value) { return Write(key, int64_t{value}); }
 
 bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
-    // SQLite itself stores a NaN as NULL; binding NULL says so plainly.
-    return Write(key, [&](sqlite3_stmt* s) {
-        if (std::isnan(value)) sqlite3_bind_null(s, 2);
-        else sqlite3_bind_double(s, 2, value);
-    });
+    // SQLite itself stores a NaN as NULL; holding "no value" says so plainly.
+    return Write(key, std::isnan(value) ? PrefValue() : PrefValue(double{value}));
 }
 
 bool SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, [&](sqlite3_stmt* s) {
-        BindText(s, 2, value);
-    });
+    return Write(key, std::string(value));
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) {
@@ -266,8 +374,27 @@ bool SqlitePrefsStore::HasKey(std::string_view key) {
     return Lookup(key, v);
 }
 
-void SqlitePrefsStore::DeleteAll() { Finish(deleteAll_, "delete", "*"); }
+void SqlitePrefsStore::DeleteAll() {
+    if (!readOnly_ && held_.empty()) {
+        const int rc = Run(deleteAll_);
+        if (rc == SQLITE_OK) return;
+        if (!IsBusy(rc)) {
+            LogFailure("delete", "*", rc);
+            return;
+        }
+        AnnounceDelay();
+    }
+    held_.DeleteAll();
+    WriteHeld();
+}
 
-void SqlitePrefsStore::Flush() { Finish(checkpoint_, "flush", "*"); }
+bool SqlitePrefsStore::SaveDelayed() { return held_.empty() || WriteHeld(); }
+
+void SqlitePrefsStore::Flush() {
+    if (readOnly_) return;
+    WriteHeldWaiting(kClosingWaitMs);
+    const int rc = Run(checkpoint_);
+    if (rc != SQLITE_OK && !IsBusy(rc)) LogFailure("flush", "*", rc);
+}
 
 }  // namespace tl

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +158,158 @@ TEST_F(SqlitePrefsFileTest, AFolderInTheWayFailsWithoutMovingAnything) {
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_TRUE(AsideFiles(dir.path()).empty());
+}
+
+// Another connection holding the file's write lock, as another program would.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& file) {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() {
+        Release();
+        sqlite3_close(db_);
+    }
+    bool locked() const { return locked_; }
+    void Release() {
+        if (locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        locked_ = false;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool locked_ = false;
+};
+
+std::vector<std::string> Rows(const fs::path& file) {
+    return Query(file, "SELECT key || '=' || ifnull(value, 'NULL') FROM prefs ORDER BY key");
+}
+
+// A locked file once froze every write for 2 s and then dropped it. Now writes return at once,
+// reads see them, one warning says saving is delayed, and the file gets them once it is free.
+TEST_F(SqlitePrefsFileTest, WritesToALockedFileAreHeldAndSavedInOrderOnceItIsFree) {
+    auto store = Open();
+    store->SetInt("gems", 5);
+    store->SetString("old", "x");
+    ScopedLogCapture log;
+    WriteLock lock(file);
+    ASSERT_TRUE(lock.locked());
+
+    EXPECT_TRUE(store->SetInt("gems", 6));
+    EXPECT_TRUE(store->SetString("name", "hero"));
+    EXPECT_TRUE(store->SetFloat("nan", std::nanf("")));
+    EXPECT_TRUE(store->SetInt("gems", 7));
+    EXPECT_FALSE(store->SaveDelayed()) << "still locked";
+    EXPECT_EQ(store->GetInt("gems", 0), 7);
+    EXPECT_EQ(store->GetString("name", ""), "hero");
+    EXPECT_EQ(store->GetString("old", ""), "x") << "values not held come from the file";
+    EXPECT_EQ(store->delayedChangeCount(), 3u);
+    EXPECT_EQ(Rows(file), (std::vector<std::string>{"gems=5", "old=x"}));
+    EXPECT_EQ(log->records.size(), 1u);
+    EXPECT_EQ(log->Count("Saving is delayed: " + file.string() + " is locked by another program"), 1);
+
+    lock.Release();
+    EXPECT_TRUE(store->SaveDelayed());
+    EXPECT_EQ(Rows(file), (std::vector<std::string>{"gems=7", "name=hero", "nan=NULL", "old=x"}));
+    EXPECT_EQ(store->delayedChangeCount(), 0u);
+    EXPECT_TRUE(log->Contains("Saving resumed", LogLevel::Info));
+    EXPECT_FALSE(log->Contains("Could not"));
+
+    // A delete-all while locked hides the file's values at once and reaches the file first.
+    WriteLock again(file);
+    ASSERT_TRUE(again.locked());
+    store->DeleteAll();
+    EXPECT_TRUE(store->SetInt("fresh", 1));
+    EXPECT_FALSE(store->HasKey("gems"));
+    EXPECT_EQ(store->GetInt("fresh", 0), 1);
+    again.Release();
+    EXPECT_TRUE(store->SetInt("after", 2)) << "the next write takes the held ones with it";
+    EXPECT_EQ(Rows(file), (std::vector<std::string>{"after=2", "fresh=1"}));
+    EXPECT_EQ(log->Count("Saving is delayed"), 1) << "said once";
+}
+
+TEST_F(SqlitePrefsFileTest, ClosingWhileStillLockedSaysWhatWasNotSaved) {
+    auto store = Open();
+    store->SetInt("gems", 5);
+    WriteLock lock(file);
+    store->SetInt("gems", 6);
+    store->SetInt("coins", 1);
+    ScopedLogCapture log;
+    store.reset();
+    EXPECT_EQ(log->Count("2 changes were not saved: " + file.string() + " stayed locked"), 1);
+    lock.Release();
+    EXPECT_EQ(Rows(file), std::vector<std::string>{"gems=5"});
+}
+
+// Makes a file read-only for this process until the end of the scope: by its mode, or for root
+// (whom modes don't stop) by the immutable attribute. ok() is false where neither can be had.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const fs::path& file) : file_(file) {
+        if (geteuid() != 0) {
+            std::error_code ec;
+            fs::permissions(file_, fs::perms::owner_read, fs::perm_options::replace, ec);
+            ok_ = !ec;
+        } else {
+            ok_ = SetImmutable(true);
+        }
+    }
+    ~ReadOnlyFile() {
+        if (!ok_) return;
+        if (geteuid() != 0) fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+        else SetImmutable(false);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool SetImmutable(bool on) {
+        const int fd = open(file_.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) close(fd);
+        return done;
+    }
+    fs::path file_;
+    bool ok_ = false;
+};
+
+// One rule for a file that can't be written, whatever its journal mode: the saved values are
+// read, changes live for the session, and a single warning says they will not be saved.
+TEST_F(SqlitePrefsFileTest, AReadOnlyFileIsReadAndChangesStayInMemory) {
+    for (const char* journal : {"wal", "delete"}) {
+        SCOPED_TRACE(journal);
+        {
+            auto store = Open();
+            store->SetInt("gems", 250);
+            store->SetString("name", "hero");
+        }
+        EXPECT_EQ(Query(file, (std::string("PRAGMA journal_mode=") + journal).c_str()),
+                  std::vector<std::string>{journal});
+        ReadOnlyFile readOnly(file);
+        if (!readOnly.ok()) GTEST_SKIP() << "this file system can't make a file read-only for root";
+        ScopedLogCapture log;
+        auto store = Open();
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->readOnly());
+        EXPECT_EQ(store->GetInt("gems", 0), 250);
+        EXPECT_FALSE(store->SetInt("gems", 300));
+        EXPECT_FALSE(store->SetString("more", "x"));
+        EXPECT_EQ(store->GetInt("gems", 0), 300);
+        EXPECT_EQ(store->GetString("more", ""), "x");
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("name"));
+        store->SaveDelayed();
+        store->Flush();
+        store.reset();
+        ASSERT_EQ(log->records.size(), 1u) << log->records.back().msg;
+        EXPECT_EQ(log->records[0].msg,
+                  "Preferences file " + file.string() + " is read-only: saved values are read, but changes will not be saved");
+        EXPECT_EQ(log->records[0].level, LogLevel::Warning);
+        EXPECT_EQ(Rows(file), (std::vector<std::string>{"gems=250", "name=hero"}));
+    }
 }
 
 // A child process writes in a loop and reports each write once the store returned from it; it

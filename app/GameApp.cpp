@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/InstanceLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -52,6 +54,21 @@ std::unique_ptr<Platform> MakePlatform(bool& headless, bool screenshot) {
     return std::make_unique<HeadlessPlatform>();
 }
 
+// One copy of the game per data folder: a second would write over the first one's saves.
+// False (said in one line) when another copy holds the folder; the lock lasts as long as `lock`.
+// A folder that can't be resolved is reported by the store's start-up; one where no lock file
+// can be made (read-only) is used without a lock.
+bool LockDataFolder(const std::optional<std::filesystem::path>& dataDir, std::unique_ptr<InstanceLock>& lock) {
+    const auto dir = ResolveDataDir(dataDir, nullptr);
+    if (!dir) return true;
+    lock = std::make_unique<InstanceLock>(*dir);
+    if (lock->status() == InstanceLock::Status::Unavailable)
+        Log::Warning("Saved data is not protected from a second copy of the game: " + lock->error());
+    if (lock->status() != InstanceLock::Status::HeldByAnother) return true;
+    std::fprintf(stderr, "Another copy of tileloop is using the data folder %s: close it first.\n", dir->c_str());
+    return false;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -84,6 +101,8 @@ int RunGame(const Options& options) {
 
     std::optional<std::filesystem::path> dataDir;
     if (options.dataDir) dataDir = *options.dataDir;
+    std::unique_ptr<InstanceLock> dataFolderLock;
+    if (!LockDataFolder(dataDir, dataFolderLock)) return 2;
     Prefs::InstallPersistent(dataDir);
 
     bool headless = options.headless;

@@ -5,7 +5,8 @@
 
 namespace tl {
 
-// 0 on a normal end; 2 for a bad flag value found while starting (an unwritable log file).
+// 0 on a normal end; 2 for a bad flag value found while starting (an unwritable log file) or
+// when another copy of the game is using the data folder.
 int RunGame(const Options& options);
 
 }  // namespace tl

@@ -1,7 +1,8 @@
 #pragma once
 // The engine modules the game runs on, in the order their hooks run within a frame phase:
-// input, UI (hit tests after input), physics, the audio clock, then the renderer (a null one
-// headless). A window also opens the sound card; headless runs stay silent.
+// input, UI (hit tests after input), physics, the audio clock, saving what a busy preferences
+// file held back, then the renderer (a null one headless). A window also opens the sound card;
+// headless runs stay silent.
 namespace tl {
 
 class Engine;

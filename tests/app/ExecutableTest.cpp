@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/InstanceLock.h"
+
 namespace {
 
 struct ProcessResult {
@@ -69,6 +71,21 @@ TEST_F(ExecutableTest, BadFlagsExitWithTwoAndOneLine) {
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     }
+}
+
+TEST_F(ExecutableTest, ASecondCopyOnTheSameDataFolderSaysSoAndExitsWithTwo) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    const std::string args = "--headless --frames 1 --seed 1 --data-dir " + data.string();
+    {
+        tl::InstanceLock firstCopy(data);
+        ASSERT_EQ(firstCopy.status(), tl::InstanceLock::Status::Held) << firstCopy.error();
+        const ProcessResult r = Exec(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.output, "Another copy of tileloop is using the data folder " + data.string() + ": close it first.\n");
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3")) << "the second copy touched no saves";
+    }
+    EXPECT_EQ(Exec(args).exitCode, 0) << "the folder is free once the first copy is gone";
 }
 
 TEST_F(ExecutableTest, SeedIsPrintedWhenNotGiven) {

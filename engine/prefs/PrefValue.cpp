@@ -21,7 +21,7 @@ int32_t ClampToInt32(double v) {
 }
 
 template <typename T>
-bool ParseWhole(const std::string& s, T& out) {
+bool ParseWhole(std::string_view s, T& out) {
     const char* first = s.data();
     const char* last = s.data() + s.size();
     if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
@@ -43,6 +43,11 @@ std::string FloatText(double v) {
 }
 
 }  // namespace
+
+bool IsNumberText(std::string_view text) {
+    double number = 0;
+    return ParseWhole(text, number) && !std::isnan(number);
+}
 
 int32_t PrefValueAsInt(const PrefValue& v, int32_t defaultValue) {
     if (auto i = std::get_if<int64_t>(&v)) return ClampToInt32(*i);

@@ -1,20 +1,46 @@
 #include "game/progression/PlayerDataUtil.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
+#include "engine/prefs/PrefValue.h"
 #include "engine/prefs/Prefs.h"
 
 namespace tl {
 
+namespace {
+
+// A number read back as its default may instead be text that is no number at all, which the
+// next write would replace: such text is kept like any unreadable value. (A stored NULL or
+// empty text holds nothing to keep.)
+void KeepIfNotANumber(std::string_view key) {
+    PrefsStore& store = Prefs::Store();
+    const std::string fullKey = PlayerDataUtil::Key(key);
+    if (!store.HasKey(fullKey)) return;
+    const std::string text = store.GetString(fullKey, "");
+    if (text.empty() || IsNumberText(text)) return;
+    PlayerDataUtil::KeepUnreadable(key, text, "not a number: \"" + Excerpt(text) + "\"");
+}
+
+}  // namespace
+
 bool PlayerDataUtil::GetBool(std::string_view key, bool defaultValue) {
-    return Prefs::Store().GetInt(Key(key), defaultValue ? 1 : 0) == 1;
+    const int stored = Prefs::Store().GetInt(Key(key), defaultValue ? 1 : 0);
+    if (stored == (defaultValue ? 1 : 0)) KeepIfNotANumber(key);
+    return stored == 1;
 }
 void PlayerDataUtil::SetBool(std::string_view key, bool value) { Prefs::Store().SetInt(Key(key), value ? 1 : 0); }
 
-int PlayerDataUtil::GetInt(std::string_view key, int defaultValue) { return Prefs::Store().GetInt(Key(key), defaultValue); }
+int PlayerDataUtil::GetInt(std::string_view key, int defaultValue) {
+    const int stored = Prefs::Store().GetInt(Key(key), defaultValue);
+    if (stored == defaultValue) KeepIfNotANumber(key);
+    return stored;
+}
 void PlayerDataUtil::SetInt(std::string_view key, int value) { Prefs::Store().SetInt(Key(key), value); }
 
 float PlayerDataUtil::GetFloat(std::string_view key, float defaultValue) {
-    return Prefs::Store().GetFloat(Key(key), defaultValue);
+    const float stored = Prefs::Store().GetFloat(Key(key), defaultValue);
+    if (stored == defaultValue) KeepIfNotANumber(key);
+    return stored;
 }
 void PlayerDataUtil::SetFloat(std::string_view key, float value) { Prefs::Store().SetFloat(Key(key), value); }
 

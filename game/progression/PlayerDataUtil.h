@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view kKeyPrefix = "PlayerData:";
     static std::string Key(std::string_view id) { return std::string(kKeyPrefix) + std::string(id); }
 
+    // Numbers read as the store converts (PrefsStore.h); text under the key that is no number at
+    // all reads as the default and is kept (KeepUnreadable).
     // Stored as an integer: true is 1, false 0; reads are true exactly when the integer is 1.
     static bool GetBool(std::string_view key, bool defaultValue);
     static void SetBool(std::string_view key, bool value);

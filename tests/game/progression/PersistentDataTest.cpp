@@ -43,6 +43,32 @@ TEST_F(PersistentValuesTest, PlainKindsRoundTripUnderThePrefixedKey) {
     EXPECT_EQ(StringData("name", "d").value(), "x\"y");
 }
 
+// Numbers written as text read as that number; text that is no number reads as the default and
+// is kept before the next write replaces it.
+TEST_F(PersistentValuesTest, NumbersWrittenAsTextAreReadAndOtherTextIsKept) {
+    const struct {
+        const char* text;
+        int asInt;
+        float asFloat;
+        bool kept;
+    } cases[] = {
+        {"3", 3, 3.f, false},   {"56.0", 56, 56.f, false},    {"-2.9", -2, -2.9f, false}, {"0", 0, 0.f, false},
+        {"", 0, 0.f, false},    {"abc", 0, 0.f, true},        {"3 coins", 0, 0.f, true},  {"nan", 0, 0.f, true},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        for (const char* key : {"PlayerData:level", "PlayerData:time", "PlayerData:flag"})
+            Prefs::Store().SetString(key, c.text);
+        ScopedLogCapture log;
+        EXPECT_EQ(IntData("level", 0).value(), c.asInt) << c.text;
+        EXPECT_EQ(FloatData("time", 0).value(), c.asFloat) << c.text;
+        EXPECT_FALSE(BoolData("flag", false).value()) << c.text;
+        EXPECT_EQ(log->Count("kept its text under PlayerData:"), c.kept ? 3 : 0) << c.text;
+        IntData("level", 0).value(9);
+        EXPECT_EQ(Stored("level.unreadable"), c.kept ? c.text : "<absent>") << c.text;
+    }
+}
+
 TEST_F(PersistentValuesTest, TheStoreIsReadOnceThenServedFromTheCache) {
     IntData v("count", 5);
     EXPECT_EQ(v.value(), 5);

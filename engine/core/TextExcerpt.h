@@ -10,7 +10,8 @@ namespace tl {
 inline constexpr size_t kExcerptBytes = 80;
 
 // `text` as it is when it fits in maxBytes; otherwise its first bytes (never a split UTF-8
-// sequence) followed by "... (N bytes)". Control characters (line breaks, NUL) show as '?'.
+// sequence) followed by "... (N bytes)". Control characters (line breaks, NUL) and bytes that
+// are not UTF-8 show as '?', so binary junk quotes as one readable line.
 std::string Excerpt(std::string_view text, size_t maxBytes = kExcerptBytes);
 
 }  // namespace tl

@@ -21,6 +21,7 @@ TEST(Excerpt, KeepsShortTextAndCutsLongTextWithItsLength) {
         {std::string("a\nb\tc\0d", 7), 80, "a?b?c?d"},
         {"\xC3\xA9\xC3\xA9", 3, "\xC3\xA9... (4 bytes)"},  // never half of "é"
         {"\xE2\x82\xAC", 2, "... (3 bytes)"},
+        {"a\xFF\xC3" "b\xE2\x82", 80, "a??b??"},  // not UTF-8: a stray byte, cut sequences
     };
     for (const auto& c : cases) EXPECT_EQ(Excerpt(c.text, c.max), c.expected) << c.text;
     EXPECT_EQ(Excerpt(std::string(1'000'000, '[')).size(), kExcerptBytes + std::string("... (1000000 bytes)").size());

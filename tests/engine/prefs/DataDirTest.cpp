@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/MemoryPrefsStore.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 

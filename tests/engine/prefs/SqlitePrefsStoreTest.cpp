@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/StoreFiles.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
@@ -160,34 +158,15 @@ TEST_F(SqlitePrefsFileTest, AFolderInTheWayFailsWithoutMovingAnything) {
     EXPECT_TRUE(AsideFiles(dir.path()).empty());
 }
 
-// Another connection holding the file's write lock, as another program would.
-class WriteLock {
-public:
-    explicit WriteLock(const fs::path& file) {
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~WriteLock() {
-        Release();
-        sqlite3_close(db_);
-    }
-    bool locked() const { return locked_; }
-    void Release() {
-        if (locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        locked_ = false;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    bool locked_ = false;
-};
-
 std::vector<std::string> Rows(const fs::path& file) {
     return Query(file, "SELECT key || '=' || ifnull(value, 'NULL') FROM prefs ORDER BY key");
 }
 
 // A locked file once froze every write for 2 s and then dropped it. Now writes return at once,
 // reads see them, one warning says saving is delayed, and the file gets them once it is free.
+using test::ReadOnlyFile;
+using test::WriteLock;
+
 TEST_F(SqlitePrefsFileTest, WritesToALockedFileAreHeldAndSavedInOrderOnceItIsFree) {
     auto store = Open();
     store->SetInt("gems", 5);
@@ -241,40 +220,6 @@ TEST_F(SqlitePrefsFileTest, ClosingWhileStillLockedSaysWhatWasNotSaved) {
     lock.Release();
     EXPECT_EQ(Rows(file), std::vector<std::string>{"gems=5"});
 }
-
-// Makes a file read-only for this process until the end of the scope: by its mode, or for root
-// (whom modes don't stop) by the immutable attribute. ok() is false where neither can be had.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const fs::path& file) : file_(file) {
-        if (geteuid() != 0) {
-            std::error_code ec;
-            fs::permissions(file_, fs::perms::owner_read, fs::perm_options::replace, ec);
-            ok_ = !ec;
-        } else {
-            ok_ = SetImmutable(true);
-        }
-    }
-    ~ReadOnlyFile() {
-        if (!ok_) return;
-        if (geteuid() != 0) fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-        else SetImmutable(false);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool SetImmutable(bool on) {
-        const int fd = open(file_.c_str(), O_RDONLY);
-        int flags = 0;
-        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        if (fd >= 0) close(fd);
-        return done;
-    }
-    fs::path file_;
-    bool ok_ = false;
-};
 
 // One rule for a file that can't be written, whatever its journal mode: the saved values are
 // read, changes live for the session, and a single warning says they will not be saved.

@@ -242,6 +242,19 @@ std::shared_ptr<Mesh> Boss(const Color& body, int stage) {
     return mesh;
 }
 
+std::shared_ptr<Mesh> Felt(float size, const Color& color) {
+    auto mesh = meshes::Plane({size, size}, 24, color);
+    const float half = size * 0.5f;
+    for (size_t i = 0; i < mesh->positions.size(); ++i) {
+        const Vec3& p = mesh->positions[i];
+        const float r = std::min(glm::length(Vec2(p.x, p.z)) / (half * 1.41421f), 1.f);
+        const float shade = 1.08f - 0.2f * r * r;
+        mesh->colors[i] = {std::min(color.r * shade, 1.f), std::min(color.g * shade, 1.f), std::min(color.b * shade, 1.f), 1};
+    }
+    mesh->MarkDirty();
+    return mesh;
+}
+
 std::shared_ptr<Mesh> TileGlow(float size) {
     // A rounded square round the tile and a wider one fading to nothing.
     constexpr int kCorner = 6;

@@ -26,6 +26,8 @@ std::shared_ptr<Mesh> Hero();
 // One stage of the boss, coloured `body`; its round bulk is a sphere of radius 0.7 centred
 // 0.7 up (what its collider copies). Later stages (`stage` 0..2) grow crown spikes.
 std::shared_ptr<Mesh> Boss(const Color& body, int stage);
+// The board's felt: a `size` square in XZ at y = 0 tinted `color`, lighter in the middle.
+std::shared_ptr<Mesh> Felt(float size, const Color& color);
 // A soft ring of light round a `size` x `size` tile's foot, fading outwards (vertex alpha), in
 // XZ at y = 0.
 std::shared_ptr<Mesh> TileGlow(float size);

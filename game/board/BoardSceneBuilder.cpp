@@ -172,6 +172,11 @@ void BuildBoardScene(Scene& scene) {
     plate->node().SetLocalPosition({0, -2.f * tuning.tileThickness - 0.15f, 0});
     const float plateSize = 10.f * layout.spacing + layout.cornerSize + 0.8f;
     plate->AddComponent<MeshRenderer>(meshes::BevelledSlab({plateSize, 0.3f, plateSize}, 0.25f, 3, kGrass), Lit(Color::White(), "plate"));
+    // The felt on top: lighter in the middle, darker towards the rim, with a faint sheen, so
+    // the plate is never one flat colour.
+    GameObject* felt = GameObject::CreateChild(plate->node(), "Felt");
+    felt->node().SetLocalPosition({0, 0.155f, 0});
+    felt->AddComponent<MeshRenderer>(models::Felt(plateSize - 0.5f, kGrass), Lit(Color::White(), "felt", 0.12f));
     // The shadow map covers the plate and what stands or hops on it, and stays put.
     light->shadow.area = Bounds{{0, 1.f, 0}, {plateSize * 0.5f, 1.6f, plateSize * 0.5f}};
 

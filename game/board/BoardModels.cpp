@@ -222,8 +222,8 @@ std::shared_ptr<Mesh> Boss(const Color& body, int stage) {
     // Big horns sweeping out and up: the boss reads by them from across the board.
     for (float side : {-1.f, 1.f}) {
         const Quat out = math::AngleAxis(-side * 55, math::Forward());
-        mesh->Append(*Cone(0.2f, 0.5f, 10, horn), At({side * 0.55f, 1.15f, 0}, out));
-        mesh->Append(*Cone(0.12f, 0.42f, 10, horn), At({side * 0.86f, 1.42f, 0}, math::AngleAxis(-side * 15, math::Forward())));
+        mesh->Append(*Cone(0.24f, 0.6f, 10, horn), At({side * 0.58f, 1.18f, 0}, out));
+        mesh->Append(*Cone(0.15f, 0.5f, 10, horn), At({side * 0.92f, 1.5f, 0}, math::AngleAxis(-side * 15, math::Forward())));
         mesh->Append(*Sphere(0.13f, 10, 8, eye), At({side * 0.25f, 0.86f, -0.6f}));
         mesh->Append(*Box({0.3f, 0.07f, 0.1f}, dark), At({side * 0.25f, 1.02f, -0.6f}, math::AngleAxis(side * 18, math::Forward())));
         mesh->Append(*Sphere(0.2f, 10, 8, body), At({side * 0.74f, 0.34f, -0.18f}));  // fists

@@ -210,7 +210,7 @@ void BuildBoardScene(Scene& scene) {
     // The boss in the middle of the ring: three stages, each with a shell of chips.
     GameObject* bossRoot = GameObject::CreateChild(boardObj->node(), "BossEmerge");
     bossRoot->node().SetLocalPosition({0, -0.3f, 2.6f});
-    bossRoot->node().SetLocalRotation(math::AngleAxis(180, math::Up()));
+    // Unturned: the figure faces -Z, towards the board camera.
     auto* emerge = bossRoot->AddComponent<BossEmerge>();
     const Color stageColors[3] = {{0.55f, 0.36f, 0.62f}, {0.78f, 0.32f, 0.42f}, {0.9f, 0.22f, 0.2f}};
     const float stageScales[3] = {0.7f, 0.9f, 1.15f};

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -46,18 +48,20 @@ void Resources::SetContentDir(std::string dir) {
     ClearAssets();
 }
 const std::string& Resources::ContentDir() { return ContentDirRef(); }
+std::string Resources::ContentPath(const std::string& relativePath) { return ContentDir() + "/" + relativePath; }
 
 bool Resources::ReadJson(const std::string& relativePath, nlohmann::json& out, std::string* error) {
     const std::string path = ContentDir() + "/" + relativePath;
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = path + ": file not found";
         return false;
     }
-    try {
-        out = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = path + ": " + e.what();
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string reason;
+    if (!ParseJsonBounded(bytes.str(), out, &reason)) {
+        if (error) *error = path + ": " + reason;
         return false;
     }
     return true;

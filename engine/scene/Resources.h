@@ -30,6 +30,8 @@ public:
 
     static void SetContentDir(std::string dir);
     static const std::string& ContentDir();
+    // <content dir>/<relativePath>: how content files are named in messages.
+    static std::string ContentPath(const std::string& relativePath);
     // Reads <content dir>/<relativePath>; false with a message naming the file on failure.
     static bool ReadJson(const std::string& relativePath, nlohmann::json& out, std::string* error);
     // Names (without ".json") of the data files in a content folder, sorted.

@@ -58,6 +58,22 @@ TEST(BoardContentTest, ABrokenFileNamesTheFileAndTheField) {
             return ParseBoardLayout(j, "Layout.json", out, e);
         };
     };
+    auto badTuning = [&](std::function<void(nlohmann::json&)> edit) {
+        return [=](std::string* e) {
+            nlohmann::json j = tuning;
+            edit(j);
+            BoardTuning out;
+            return ParseBoardTuning(j, "Tuning.json", out, e);
+        };
+    };
+    auto badDice = [&](std::function<void(nlohmann::json&)> edit) {
+        return [=](std::string* e) {
+            nlohmann::json j = dice;
+            edit(j);
+            DiceData out;
+            return ParseDiceData(j, "Dice.json", out, e);
+        };
+    };
     const Case cases[] = {
         {"unknown kind", badLayout([](auto& j) { j["tiles"][12]["tileType"] = "Campfire"; }),
          "Layout.json: tiles[12].tileType: unknown tile kind \"Campfire\""},
@@ -65,8 +81,8 @@ TEST(BoardContentTest, ABrokenFileNamesTheFileAndTheField) {
          "Layout.json: tiles[5].isCorner: only indexes 0, 10, 20 and 30 are corners"},
         {"missing corner", badLayout([](auto& j) { j["tiles"][20].erase("isCorner"); }), "Layout.json: tiles[20].isCorner"},
         {"strength not a number", badLayout([](auto& j) { j["tiles"][3]["combatStrength"] = "hard"; }),
-         "Layout.json: tiles[3].combatStrength: expected an integer"},
-        {"39 tiles", badLayout([](auto& j) { j["tiles"].erase(39); }), "Layout.json: tiles: expected a list of 40 tiles"},
+         "Layout.json: tiles[3].combatStrength: expected a whole number, found \"hard\""},
+        {"39 tiles", badLayout([](auto& j) { j["tiles"].erase(39); }), "Layout.json: tiles: expected a list of 40, found 39"},
         {"no start tile", badLayout([](auto& j) { j["tiles"][0]["tileType"] = "Combat"; }),
          "Layout.json: tiles[0].tileType: tile 0 must be the Start tile"},
         {"curve key", [&](std::string* e) {
@@ -75,6 +91,15 @@ TEST(BoardContentTest, ABrokenFileNamesTheFileAndTheField) {
              BoardTuning out;
              return ParseBoardTuning(j, "Tuning.json", out, e);
          }, "Tuning.json: movementCurve[1]"},
+        {"loops that wrap to 1", badTuning([](auto& j) { j["totalLoops"] = 4294967297ll; }),
+         "Tuning.json: totalLoops: 4294967297 is out of range 1..100"},
+        {"negative jump", badTuning([](auto& j) { j["jumpHeight"] = -1; }), "Tuning.json: jumpHeight: -1 is out of range"},
+        {"negative pass-go coins", badTuning([](auto& j) { j["passGoCoins"] = -5; }),
+         "Tuning.json: passGoCoins: -5 is out of range 0..1000000"},
+        {"hop time beyond a float", badTuning([](auto& j) { j["playerTimeBetweenTiles"] = 1e300; }),
+         "Tuning.json: playerTimeBetweenTiles: 1e+300 is out of range"},
+        {"damping above 1", badDice([](auto& j) { j["settling"]["linearDamping"] = 2; }),
+         "Dice.json: settling.linearDamping: 2 is out of range 0..1"},
         {"missing hop time", [&](std::string* e) {
              nlohmann::json j = tuning;
              j.erase("playerTimeBetweenTiles");
@@ -86,7 +111,7 @@ TEST(BoardContentTest, ABrokenFileNamesTheFileAndTheField) {
              j["boundary"][2]["halfExtents"] = {1, 0, 1};
              DiceData out;
              return ParseDiceData(j, "Dice.json", out, e);
-         }, "Dice.json: boundary[2].halfExtents: every extent must be above 0"},
+         }, "Dice.json: boundary[2].halfExtents[1]: 0 is out of range 0.001..1000"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include "engine/core/TextExcerpt.h"
 
 namespace tl {
 
@@ -12,32 +14,48 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
-AnimProperty PropertyFromName(const std::string& s) {
+// Limits of what a controller can sensibly hold.
+constexpr Limits<float> kSeconds{0.f, 600.f};           // state lengths, event and key times
+constexpr Limits<float> kAnimValues{-100000.f, 100000.f};  // keyed values and thresholds
+constexpr Limits<size_t> kMany{0, 1024};                // entries of any one list
+
+std::optional<AnimProperty> PropertyFromName(const std::string& s) {
     if (s == "position") return AnimProperty::Position;
     if (s == "rotation") return AnimProperty::Rotation;
     if (s == "scale") return AnimProperty::Scale;
     if (s == "material.color") return AnimProperty::MaterialColor;
     if (s == "material.float") return AnimProperty::MaterialFloat;
     if (s == "bound") return AnimProperty::Bound;
-    Fail("unknown track property \"" + s + "\"");
+    return std::nullopt;
 }
 
-ConditionMode ModeFromName(const std::string& s) {
+std::optional<ConditionMode> ModeFromName(const std::string& s) {
     if (s == "if") return ConditionMode::If;
     if (s == "ifNot") return ConditionMode::IfNot;
     if (s == "greater") return ConditionMode::Greater;
     if (s == "less") return ConditionMode::Less;
     if (s == "equals") return ConditionMode::Equals;
     if (s == "notEqual") return ConditionMode::NotEqual;
-    Fail("unknown condition mode \"" + s + "\"");
+    return std::nullopt;
 }
 
-AnimParamType TypeFromName(const std::string& s) {
+std::optional<AnimParamType> TypeFromName(const std::string& s) {
     if (s == "float") return AnimParamType::Float;
     if (s == "int") return AnimParamType::Int;
     if (s == "bool") return AnimParamType::Bool;
     if (s == "trigger") return AnimParamType::Trigger;
-    Fail("unknown parameter type \"" + s + "\"");
+    return std::nullopt;
+}
+
+// Reads the name at `key` (default `fallback` when absent) through `parse`; a problem naming
+// the field when it is not one of the known names.
+template <typename T>
+void ReadName(const ContentNode& j, const char* key, const char* fallback, std::optional<T> (*parse)(const std::string&),
+              T& out, const char* what) {
+    std::string name = fallback;
+    if (!j.Optional(key, name)) return;
+    if (auto v = parse(name)) out = *v;
+    else j.Fail(key, std::string("unknown ") + what + " \"" + Excerpt(name) + "\"");
 }
 
 // Channel names per property, in channel order.
@@ -54,68 +72,96 @@ const std::array<const char*, 4>& ChannelNames(AnimProperty p) {
     }
 }
 
-AnimTrack TrackFromJson(const json& j) {
+AnimTrack ReadTrack(const ContentNode& j) {
     AnimTrack t;
-    t.path = j.value("path", "");
-    t.property = PropertyFromName(j.at("property").get<std::string>());
-    t.name = j.value("name", "");
-    t.materialIndex = j.value("material", 0);
-    t.additive = j.value("additive", false);
+    if (!j.IsObject()) return t;
+    j.Optional("path", t.path);
+    std::string property;
+    if (j.Read("property", property)) {
+        if (auto p = PropertyFromName(property)) t.property = *p;
+        else j.Fail("property", "unknown track property \"" + Excerpt(property) + "\"");
+    }
+    j.Optional("name", t.name);
+    j.Optional("material", t.materialIndex, Limits{0, 16});  // index into the renderer's materials
+    j.Optional("additive", t.additive);
     const bool needsName = t.property == AnimProperty::MaterialColor || t.property == AnimProperty::MaterialFloat ||
                            t.property == AnimProperty::Bound;
-    if (needsName && t.name.empty()) Fail("track needs a \"name\"");
-    if (t.materialIndex < 0) Fail("negative material index");
+    if (needsName && t.name.empty()) j.Fail("name", "this track needs the name of the property it drives");
     bool any = false;
     const auto& names = ChannelNames(t.property);
     for (size_t c = 0; c < names.size(); ++c)
-        if (names[c] && j.contains(names[c])) {
-            t.channels[c] = CurveFromJson(j.at(names[c]));
+        if (names[c] && j.Has(names[c])) {
+            Curve curve;
+            if (ReadAnimCurve(j, names[c], curve)) t.channels[c] = std::move(curve);
             any = true;
         }
-    if (!any) Fail("track without a channel");
+    if (!any) j.Fail("a track needs at least one channel");
     return t;
 }
 
-AnimCondition ConditionFromJson(const json& j) {
-    AnimCondition c;
-    c.parameter = j.at("parameter").get<std::string>();
-    c.mode = ModeFromName(j.value("mode", "if"));
-    c.threshold = j.value("threshold", 0.f);
-    return c;
-}
-
-AnimTransition TransitionFromJson(const json& j) {
+AnimTransition ReadTransition(const ContentNode& j) {
     AnimTransition t;
-    t.to = j.at("to").get<std::string>();
-    t.hasExitTime = j.contains("exitTime");
-    t.exitTime = j.value("exitTime", 1.f);
-    t.duration = std::max(0.f, j.value("duration", 0.f));
-    t.offset = j.value("offset", 0.f);
-    t.canTransitionToSelf = j.value("canTransitionToSelf", false);
-    for (const auto& c : j.value("conditions", json::array())) t.conditions.push_back(ConditionFromJson(c));
+    if (!j.IsObject()) return t;
+    j.Read("to", t.to);
+    t.hasExitTime = j.Has("exitTime");
+    j.Optional("exitTime", t.exitTime, Limits{0.f, 100.f});  // in lengths of the source state
+    j.Optional("duration", t.duration, kSeconds);             // of the cross-fade
+    j.Optional("offset", t.offset, Limits{0.f, 1.f});         // normalized start in the target
+    j.Optional("canTransitionToSelf", t.canTransitionToSelf);
+    for (const ContentNode& c : j.List("conditions", kMany, true)) {
+        AnimCondition cond;
+        if (!c.IsObject()) continue;
+        c.Read("parameter", cond.parameter);
+        ReadName(c, "mode", "if", ModeFromName, cond.mode, "condition mode");
+        c.Optional("threshold", cond.threshold, kAnimValues);
+        t.conditions.push_back(std::move(cond));
+    }
     return t;
 }
 
-AnimState StateFromJson(const json& j) {
+AnimState ReadState(const ContentNode& j) {
     AnimState s;
-    s.name = j.at("name").get<std::string>();
-    s.length = j.value("length", 1.f);
-    if (!(s.length >= 0)) Fail("state \"" + s.name + "\" has a negative length");
-    s.loop = j.value("loop", false);
-    s.speed = j.value("speed", 1.f);
-    s.speedParameter = j.value("speedParameter", "");
-    for (const auto& t : j.value("tracks", json::array())) s.tracks.push_back(TrackFromJson(t));
-    for (const auto& e : j.value("events", json::array())) {
+    if (!j.IsObject()) return s;
+    j.Read("name", s.name);
+    j.Optional("length", s.length, kSeconds);
+    j.Optional("loop", s.loop);
+    j.Optional("speed", s.speed, Limits{-100.f, 100.f});  // times the normal rate; negative plays backwards
+    j.Optional("speedParameter", s.speedParameter);
+    for (const ContentNode& t : j.List("tracks", kMany, true)) s.tracks.push_back(ReadTrack(t));
+    for (const ContentNode& e : j.List("events", kMany, true)) {
         AnimEventKey k;
-        k.time = e.value("time", 0.f);
-        k.function = e.at("function").get<std::string>();
-        k.intParameter = e.value("int", 0);
-        k.floatParameter = e.value("float", 0.f);
-        k.stringParameter = e.value("string", "");
+        if (!e.IsObject()) continue;
+        e.Optional("time", k.time, kSeconds);
+        e.Read("function", k.function);
+        e.Optional("int", k.intParameter, Limits{-1000000, 1000000});
+        e.Optional("float", k.floatParameter, kAnimValues);
+        e.Optional("string", k.stringParameter);
         s.events.push_back(std::move(k));
     }
-    for (const auto& t : j.value("transitions", json::array())) s.transitions.push_back(TransitionFromJson(t));
+    for (const ContentNode& t : j.List("transitions", kMany, true)) s.transitions.push_back(ReadTransition(t));
     return s;
+}
+
+// The names the transitions, conditions and speed parameters refer to must exist.
+void CheckNames(const ContentNode& j, const AnimationControllerData& d) {
+    auto check = [&](const ContentNode& at, const AnimTransition& t) {
+        if (!t.to.empty() && d.FindState(t.to) < 0) at.Fail("to", "transition to unknown state \"" + Excerpt(t.to) + "\"");
+        for (const AnimCondition& c : t.conditions)
+            if (!c.parameter.empty() && d.FindParameter(c.parameter) < 0)
+                at.Fail("conditions", "condition on unknown parameter \"" + Excerpt(c.parameter) + "\"");
+    };
+    const auto any = j.List("anyState", kMany, true);
+    for (size_t i = 0; i < any.size() && i < d.anyState.size(); ++i) check(any[i], d.anyState[i]);
+    const auto states = j.List("states", kMany);
+    for (size_t i = 0; i < states.size() && i < d.states.size(); ++i) {
+        const AnimState& s = d.states[i];
+        const auto transitions = states[i].List("transitions", kMany, true);
+        for (size_t k = 0; k < transitions.size() && k < s.transitions.size(); ++k) check(transitions[k], s.transitions[k]);
+        if (!s.speedParameter.empty() && d.FindParameter(s.speedParameter) < 0)
+            states[i].Fail("speedParameter", "unknown parameter \"" + Excerpt(s.speedParameter) + "\"");
+    }
+    if (!d.defaultState.empty() && d.FindState(d.defaultState) < 0)
+        j.Fail("defaultState", "unknown state \"" + Excerpt(d.defaultState) + "\"");
 }
 
 }  // namespace
@@ -130,26 +176,26 @@ int AnimTrack::ChannelCount() const {
     }
 }
 
-Curve CurveFromJson(const json& j) {
-    const json& keys = j.is_object() ? j.at("keys") : j;
-    const std::string interp = j.is_object() ? j.value("interp", "linear") : "linear";
-    if (interp != "linear" && interp != "auto" && interp != "flat" && interp != "step")
-        Fail("unknown curve interp \"" + interp + "\"");
-    if (!keys.is_array() || keys.empty()) Fail("a curve needs keys");
-    std::vector<Keyframe> ks;
-    std::vector<bool> given;
-    for (const auto& k : keys) {
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) Fail("a key is [t, v] or [t, v, in, out]");
-        Keyframe f{k[0].get<float>(), k[1].get<float>(), 0, 0};
-        if (k.size() == 4) {
-            f.inTangent = k[2].get<float>();
-            f.outTangent = k[3].get<float>();
-        }
-        ks.push_back(f);
-        given.push_back(k.size() == 4);
+bool ReadAnimCurve(const ContentNode& owner, const char* key, Curve& out) {
+    std::string interp = "linear";
+    Curve keyed;
+    bool ok;
+    if (owner.Has(key) && owner.value()->at(key).is_object()) {
+        const ContentNode curve = owner.Object(key);
+        curve.Optional("interp", interp);
+        if (interp != "linear" && interp != "auto" && interp != "flat" && interp != "step")
+            curve.Fail("interp", "unknown curve interp \"" + Excerpt(interp) + "\"");
+        ok = curve.ReadCurve("keys", keyed, kSeconds, kAnimValues);
+    } else {
+        ok = owner.ReadCurve(key, keyed, kSeconds, kAnimValues);
     }
-    for (size_t i = 1; i < ks.size(); ++i)
-        if (ks[i].time < ks[i - 1].time) Fail("curve keys out of time order");
+    if (!ok) return false;
+    // Which keys came with their tangents: those keep them.
+    const json& raw = owner.value()->at(key);
+    const json& rawKeys = raw.is_object() ? raw.at("keys") : raw;
+    std::vector<Keyframe> ks = keyed.Keys();
+    std::vector<bool> given;
+    for (const json& k : rawKeys) given.push_back(k.size() == 4);
     auto slope = [&](size_t a, size_t b) {
         const float dt = ks[b].time - ks[a].time;
         return dt > 0 ? (ks[b].value - ks[a].value) / dt : 0.f;
@@ -168,7 +214,8 @@ Curve CurveFromJson(const json& j) {
             ks[i].inTangent = ks[i].outTangent = inf;
         }  // flat: zero tangents
     }
-    return Curve(std::move(ks));
+    out = Curve(std::move(ks));
+    return true;
 }
 
 int AnimationControllerData::FindState(std::string_view name) const {
@@ -207,28 +254,40 @@ void AnimationControllerData::Resolve() {
     if (!defaultState.empty() && FindState(defaultState) < 0) Fail("unknown default state \"" + defaultState + "\"");
 }
 
-void from_json(const json& j, AnimationControllerData& out) {
+void ReadAnimationController(const ContentNode& j, AnimationControllerData& out) {
     out = AnimationControllerData{};
-    out.defaultState = j.value("defaultState", "");
-    out.unscaledTime = j.value("unscaledTime", false);
-    for (const auto& p : j.value("parameters", json::array())) {
+    if (!j.IsObject()) return;
+    j.Optional("defaultState", out.defaultState);
+    j.Optional("unscaledTime", out.unscaledTime);
+    for (const ContentNode& p : j.List("parameters", kMany, true)) {
         AnimParameter a;
-        a.name = p.at("name").get<std::string>();
-        a.type = TypeFromName(p.value("type", "float"));
-        if (p.contains("default")) {
-            const json& d = p.at("default");
-            a.defaultValue = d.is_boolean() ? (d.get<bool>() ? 1.f : 0.f) : d.get<float>();
+        if (!p.IsObject()) continue;
+        p.Read("name", a.name);
+        ReadName(p, "type", "float", TypeFromName, a.type, "parameter type");
+        if (p.Has("default") && p.value()->at("default").is_boolean()) {
+            bool on = false;
+            p.Read("default", on);
+            a.defaultValue = on ? 1.f : 0.f;
+        } else {
+            p.Optional("default", a.defaultValue, kAnimValues);
         }
         out.parameters.push_back(std::move(a));
     }
-    for (const auto& s : j.at("states")) {
-        AnimState st = StateFromJson(s);
-        if (out.FindState(st.name) >= 0) Fail("duplicate state \"" + st.name + "\"");
+    const auto states = j.List("states", Limits<size_t>{1, 1024});
+    for (size_t i = 0; i < states.size(); ++i) {
+        AnimState st = ReadState(states[i]);
+        if (!st.name.empty() && out.FindState(st.name) >= 0) states[i].Fail("name", "duplicate state \"" + Excerpt(st.name) + "\"");
         out.states.push_back(std::move(st));
     }
-    if (out.states.empty()) Fail("a controller needs at least one state");
-    for (const auto& t : j.value("anyState", json::array())) out.anyState.push_back(TransitionFromJson(t));
-    out.Resolve();
+    for (const ContentNode& t : j.List("anyState", kMany, true)) out.anyState.push_back(ReadTransition(t));
+    CheckNames(j, out);
+    try {
+        out.Resolve();
+    } catch (const std::exception&) {
+        // Every name Resolve looks up was checked above, with its field.
+    }
 }
+
+void from_json(const json& j, AnimationControllerData& out) { ReadOrThrow(j, out, ReadAnimationController); }
 
 }  // namespace tl

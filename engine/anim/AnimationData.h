@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "engine/core/ContentReader.h"
 #include "engine/core/Curve.h"
 
 namespace tl {
@@ -78,7 +79,7 @@ struct AnimTransition {
 
 struct AnimState {
     std::string name;
-    float length = 1;             // seconds at speed 1 [Limit: >= 0]
+    float length = 1;             // seconds at speed 1
     bool loop = false;
     float speed = 1;
     std::string speedParameter;   // a float parameter multiplying the speed, or empty
@@ -110,9 +111,12 @@ struct AnimationControllerData {
     void Resolve();
 };
 
-// Throws on malformed data (Resources::Load turns that into an error line naming the file).
+// Reads and checks a controller file; every problem goes to the node's list with its field.
+void ReadAnimationController(const ContentNode& j, AnimationControllerData& out);
+// Throws the first problem (Resources::Load turns that into an error line naming the file).
 void from_json(const nlohmann::json& j, AnimationControllerData& out);
-// A curve from the file's notation (see above).
-Curve CurveFromJson(const nlohmann::json& j);
+// The curve at `key` of `owner` in the file's notation (see above); false (a problem noted) when
+// it is malformed.
+bool ReadAnimCurve(const ContentNode& owner, const char* key, Curve& out);
 
 }  // namespace tl

@@ -52,7 +52,8 @@ std::string ContentNode::Child(const char* key) const { return path_.empty() ? k
 
 std::string ContentNode::Where(const char* key) const {
     const std::string p = key ? Child(key) : path_;
-    return file_ + ": " + (p.empty() ? std::string("(top)") : p);
+    const std::string field = p.empty() ? std::string("(top)") : p;
+    return file_.empty() ? field : file_ + ": " + field;
 }
 
 bool ContentNode::Has(const char* key) const { return value_ && value_->is_object() && value_->contains(key); }

@@ -15,6 +15,7 @@
 // short excerpt. Numbers are checked before they are narrowed: 4294967297 is out of range for
 // an int, never 1, and 1e39 is out of range for a float, never infinity.
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -137,5 +138,13 @@ private:
     bool parsed_ = false;
     ContentProblems* problems_;
 };
+
+// For a from_json: runs `read` and throws the first problem (Resources::Load names the file).
+template <typename T>
+void ReadOrThrow(const nlohmann::json& j, T& out, void (*read)(const ContentNode&, T&)) {
+    ContentProblems problems;
+    read(ContentNode::Root(j, "", problems), out);
+    if (!problems.empty()) throw std::runtime_error(problems.First());
+}
 
 }  // namespace tl

@@ -6,7 +6,9 @@
 #include <map>
 #include <sstream>
 #include "engine/core/JsonParse.h"
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -29,6 +31,10 @@ std::string& ContentDirRef() {
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) { Templates()[path] = std::move(builder); }
 bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) > 0; }
+void Resources::CheckTemplates(const std::vector<TemplateRef>& names, ContentProblems& problems) {
+    for (const TemplateRef& ref : names)
+        if (!HasTemplate(ref.name)) problems.Add(ref.where + ": no template named \"" + Excerpt(ref.name) + "\"");
+}
 void Resources::ClearTemplates() { Templates().clear(); }
 
 GameObject* Resources::Instantiate(const std::string& path, SceneNode* parent, Scene* scene) {

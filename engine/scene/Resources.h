@@ -12,9 +12,16 @@
 
 namespace tl {
 
+class ContentProblems;
 class GameObject;
 class Scene;
 class SceneNode;
+
+// A template name given by content, with the file and field that give it.
+struct TemplateRef {
+    std::string where;  // "<file>: <field path>"
+    std::string name;
+};
 
 class Resources {
 public:
@@ -23,6 +30,8 @@ public:
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(const std::string& path);
+    // Adds a problem for each name that no template is registered under.
+    static void CheckTemplates(const std::vector<TemplateRef>& names, ContentProblems& problems);
     static void ClearTemplates();
     // Copies a template: creation hooks of the copy run inside this call, after the whole tree
     // exists. Returns null (no log) when there is no such template.

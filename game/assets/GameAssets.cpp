@@ -1,8 +1,11 @@
 #include "game/assets/GameAssets.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/scene/Resources.h"
 
 namespace tl {
@@ -11,27 +14,13 @@ namespace {
 
 constexpr const char* kLevelsFolder = "assets/Levels";
 
-// Reads an optional list of strings; throws with the field's name when it is malformed.
-std::vector<std::string> StringList(const nlohmann::json& j, const char* key) {
+std::vector<std::string> Names(const std::vector<ContentNode>& list) {
     std::vector<std::string> out;
-    if (!j.contains(key)) return out;
-    const auto& list = j.at(key);
-    if (!list.is_array()) throw std::runtime_error(std::string(key) + ": expected a list of names");
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) throw std::runtime_error(std::string(key) + "[" + std::to_string(i) + "]: expected a name");
-        out.push_back(list[i].get<std::string>());
+    for (const ContentNode& n : list) {
+        std::string name;
+        if (n.Get(name)) out.push_back(std::move(name));
     }
     return out;
-}
-
-std::string OptionalString(const nlohmann::json& j, const char* key) {
-    if (!j.contains(key)) return {};
-    if (!j.at(key).is_string()) throw std::runtime_error(std::string(key) + ": expected a text");
-    return j.at(key).get<std::string>();
-}
-
-void CheckObject(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::runtime_error("expected an object");
 }
 
 }  // namespace
@@ -129,85 +118,85 @@ std::vector<std::string> LevelAssets::levelNamesWithGroups() {
     return out;
 }
 
-void from_json(const nlohmann::json& j, LevelInfo& l) {
-    CheckObject(j);
-    l.name = OptionalString(j, "name");
-    l.groupName = OptionalString(j, "groupName");
+void ReadLevelInfo(const ContentNode& j, LevelInfo& l) {
+    if (!j.IsObject()) return;
+    j.Optional("name", l.name);
+    j.Optional("groupName", l.groupName);
 }
 
-void from_json(const nlohmann::json& j, GameAssets& a) {
-    CheckObject(j);
-    a.enemySprites = StringList(j, "enemySprites");
+void ReadGameAssets(const ContentNode& j, GameAssets& a) {
+    // The fly-out draws one at random, so there must be one to draw.
+    if (j.IsObject()) a.enemySprites = Names(j.List("enemySprites", Limits<size_t>{1, 64}));
 }
 
-void from_json(const nlohmann::json& j, PlayerWeaponAssets& a) {
-    CheckObject(j);
-    a.weaponTemplates = StringList(j, "weapons");
+void ReadPlayerWeaponAssets(const ContentNode& j, PlayerWeaponAssets& a) {
+    if (j.IsObject()) a.weaponTemplates = Names(j.List("weapons", Limits<size_t>{0, 64}, true));
 }
 
 // Funnels name their levels; each name must be a level of the level folder.
-void from_json(const nlohmann::json& j, LevelAssets& a) {
-    CheckObject(j);
-    a.levelTemplate = OptionalString(j, "levelTemplate");
-    a.SelectedLevelFunnelId = OptionalString(j, "SelectedLevelFunnelId");
+void ReadLevelAssets(const ContentNode& j, LevelAssets& a) {
     a.funnelDataList.clear();
-    if (!j.contains("funnelDataList")) return;
-    const auto& list = j.at("funnelDataList");
-    if (!list.is_array()) throw std::runtime_error("funnelDataList: expected a list");
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "funnelDataList[" + std::to_string(i) + "]";
-        if (!list[i].is_object()) throw std::runtime_error(at + ": expected an object");
+    if (!j.IsObject()) return;
+    j.Optional("levelTemplate", a.levelTemplate);
+    j.Optional("SelectedLevelFunnelId", a.SelectedLevelFunnelId);
+    for (const ContentNode& f : j.List("funnelDataList", Limits<size_t>{0, 64}, true)) {
         LevelFunnelData data;
-        try {
-            data.funnelName = OptionalString(list[i], "funnelName");
-            if (list[i].contains("funnel") && !list[i].at("funnel").is_null()) {
-                data.funnel = std::make_shared<LevelFunnel>();
-                for (const std::string& name : StringList(list[i], "funnel"))
-                    data.funnel->LevelsObjects.push_back(std::make_shared<LevelInfo>(LevelInfo{name, {}}));
-            }
-        } catch (const std::exception& e) {
-            throw std::runtime_error(at + "." + e.what());
+        if (!f.IsObject()) continue;
+        f.Optional("funnelName", data.funnelName);
+        if (f.Has("funnel") && !f.value()->at("funnel").is_null()) {
+            data.funnel = std::make_shared<LevelFunnel>();
+            for (const std::string& name : Names(f.List("funnel", Limits<size_t>{0, 1000})))
+                data.funnel->LevelsObjects.push_back(std::make_shared<LevelInfo>(LevelInfo{name, {}}));
         }
         a.funnelDataList.push_back(std::move(data));
     }
 }
 
-bool LoadGameAssets(std::string* error) {
-    auto load = [error](const char* file, auto& asset) {
-        nlohmann::json j;
-        const std::string path = std::string("assets/") + file + ".json";
-        if (!Resources::ReadJson(path, j, error)) return false;
-        try {
-            from_json(j, asset);
-        } catch (const std::exception& e) {
-            if (error) *error = Resources::ContentDir() + "/" + path + ": " + e.what();
-            return false;
-        }
-        return true;
-    };
+void from_json(const nlohmann::json& j, LevelInfo& l) { ReadOrThrow(j, l, ReadLevelInfo); }
+void from_json(const nlohmann::json& j, GameAssets& a) { ReadOrThrow(j, a, ReadGameAssets); }
+void from_json(const nlohmann::json& j, PlayerWeaponAssets& a) { ReadOrThrow(j, a, ReadPlayerWeaponAssets); }
+void from_json(const nlohmann::json& j, LevelAssets& a) { ReadOrThrow(j, a, ReadLevelAssets); }
+
+bool LoadGameAssets(ContentProblems& problems, std::vector<TemplateRef>* templates) {
+    const size_t before = problems.size();
     auto game = std::make_shared<GameAssets>();
     auto weapons = std::make_shared<PlayerWeaponAssets>();
     auto levels = std::make_shared<LevelAssets>();
-    if (!load("GameAssets", *game) || !load("PlayerWeaponAssets", *weapons) || !load("LevelAssets", *levels)) return false;
-    // Every level file must read, and every level a funnel names must exist.
-    for (const std::string& name : Resources::List(kLevelsFolder)) {
-        LevelInfo info;
-        if (!load(("Levels/" + name).c_str(), info)) return false;
+    const ContentFile gameFile(Resources::ContentPath("assets/GameAssets.json"), problems);
+    ReadGameAssets(gameFile.root(), *game);
+    const ContentFile weaponsFile(Resources::ContentPath("assets/PlayerWeaponAssets.json"), problems);
+    ReadPlayerWeaponAssets(weaponsFile.root(), *weapons);
+    const ContentFile levelsFile(Resources::ContentPath("assets/LevelAssets.json"), problems);
+    ReadLevelAssets(levelsFile.root(), *levels);
+    if (templates) {
+        const auto sprites = gameFile.root().List("enemySprites", Limits<size_t>{0, 64}, true);
+        for (size_t i = 0; i < sprites.size() && i < game->enemySprites.size(); ++i)
+            templates->push_back({sprites[i].Where(), game->enemySprites[i]});
+        const auto list = weaponsFile.root().List("weapons", Limits<size_t>{0, 64}, true);
+        for (size_t i = 0; i < list.size() && i < weapons->weaponTemplates.size(); ++i)
+            templates->push_back({list[i].Where(), weapons->weaponTemplates[i]});
+        if (!levels->levelTemplate.empty())
+            templates->push_back({levelsFile.root().Where("levelTemplate"), levels->levelTemplate});
     }
+    // Every level file must read, and every level a funnel names must exist.
     const auto known = Resources::List(kLevelsFolder);
-    for (size_t f = 0; f < levels->funnelDataList.size(); ++f) {
+    for (const std::string& name : known) {
+        LevelInfo info;
+        ReadLevelInfo(ContentFile(Resources::ContentPath(std::string(kLevelsFolder) + "/" + name + ".json"), problems).root(),
+                      info);
+    }
+    const auto funnels = levelsFile.root().List("funnelDataList", Limits<size_t>{0, 64}, true);
+    for (size_t f = 0; f < levels->funnelDataList.size() && f < funnels.size(); ++f) {
         const auto& data = levels->funnelDataList[f];
         if (!data.funnel) continue;
-        for (size_t i = 0; i < data.funnel->LevelsObjects.size(); ++i) {
+        const auto entries = funnels[f].List("funnel", Limits<size_t>{0, 1000}, true);
+        for (size_t i = 0; i < data.funnel->LevelsObjects.size() && i < entries.size(); ++i) {
             const std::string& name = data.funnel->LevelsObjects[i]->name;
-            if (std::find(known.begin(), known.end(), name) == known.end()) {
-                if (error)
-                    *error = Resources::ContentDir() + "/assets/LevelAssets.json: funnelDataList[" + std::to_string(f) +
-                             "].funnel[" + std::to_string(i) + "]: no level named \"" + name + "\" in assets/Levels";
-                return false;
-            }
+            if (std::find(known.begin(), known.end(), name) == known.end())
+                entries[i].Fail("no level named \"" + Excerpt(name) + "\" in assets/Levels");
         }
     }
+    if (problems.size() != before) return false;
     GameAssets::ResetInstance();
     PlayerWeaponAssets::ResetInstance();
     LevelAssets::ResetInstance();
@@ -215,6 +204,13 @@ bool LoadGameAssets(std::string* error) {
     Resources::Put("PlayerWeaponAssets", weapons);
     Resources::Put("LevelAssets", levels);
     return true;
+}
+
+bool LoadGameAssets(std::string* error) {
+    ContentProblems problems;
+    if (LoadGameAssets(problems)) return true;
+    if (error) *error = problems.First();
+    return false;
 }
 
 }  // namespace tl

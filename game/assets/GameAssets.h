@@ -10,9 +10,13 @@
 #include <nlohmann/json_fwd.hpp>
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "game/framework/Singleton.h"
 
 namespace tl {
+
+class ContentNode;
+class ContentProblems;
 
 class GameAssets : public SingletonAssetCustom<GameAssets> {
 public:
@@ -95,8 +99,16 @@ void from_json(const nlohmann::json& j, PlayerWeaponAssets& a);
 void from_json(const nlohmann::json& j, LevelAssets& a);
 void from_json(const nlohmann::json& j, LevelInfo& l);
 
-// Reads and checks content/assets/*.json (and the level folder); on failure `error` names the
-// file and the field. On success the assets are where their Instance() looks.
+void ReadGameAssets(const ContentNode& j, GameAssets& a);
+void ReadPlayerWeaponAssets(const ContentNode& j, PlayerWeaponAssets& a);
+void ReadLevelAssets(const ContentNode& j, LevelAssets& a);
+void ReadLevelInfo(const ContentNode& j, LevelInfo& l);
+
+// Reads and checks content/assets/*.json (and the level folder), adding every problem, each
+// naming the file and the field, and the template names the files give to `templates`. On
+// success the assets are where their Instance() looks.
+bool LoadGameAssets(ContentProblems& problems, std::vector<TemplateRef>* templates = nullptr);
+// The same, keeping the first problem only.
 bool LoadGameAssets(std::string* error);
 
 }  // namespace tl

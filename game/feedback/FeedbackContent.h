@@ -6,12 +6,16 @@
 //   "Singletons/SoundManager"   the sound and music lists
 //   "InputManager"              the touch input manager
 // Call RegisterFeedbackTemplates once at start-up (after the content folder is set).
+// Every number is read against the limits written beside it; CheckFeedbackContent lists every
+// problem of the three files at start.
 #include <string>
-#include <nlohmann/json.hpp>
-#include "engine/core/Curve.h"
+#include <vector>
+#include "engine/scene/Resources.h"
 
 namespace tl {
 
+class ContentNode;
+class ContentProblems;
 class FeedbackManager;
 class SoundManager;
 class EffectManager;
@@ -20,9 +24,15 @@ inline constexpr const char* kSoundManagerTemplate = "Singletons/SoundManager";
 
 void RegisterFeedbackTemplates();
 
-// A curve from [[time, value, inTangent, outTangent], ...]; the tangents may be left out.
-Curve CurveFromKeys(const nlohmann::json& keys);
-// Fills the manager's tuning from content/feedback/FeedbackManager.json; false when it can't.
+// Reads the three files, adding every problem, and the template names they give (checked once
+// every template is registered).
+void CheckFeedbackContent(ContentProblems& problems, std::vector<TemplateRef>& templates);
+void ReadFeedbackTuning(const ContentNode& j, FeedbackManager& manager);
+void ReadEffectList(const ContentNode& j, EffectManager& manager, std::vector<TemplateRef>* templates = nullptr);
+void ReadSoundLists(const ContentNode& j, SoundManager& manager);
+
+// Fills the manager's tuning from content/feedback/FeedbackManager.json; false (the first
+// problem logged) when it can't.
 bool ApplyFeedbackTuning(FeedbackManager& manager);
 // Fills the effect definitions from content/feedback/EffectManager.json.
 bool ApplyEffectList(EffectManager& manager);

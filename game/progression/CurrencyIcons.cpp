@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 
 namespace tl {
@@ -40,16 +41,23 @@ std::string CurrencyIcons::AddColor(const std::string& colorCode, const std::str
 
 std::string CurrencyIcons::AddColor(const Color& c, const std::string& s) { return AddColor(ColorToColorCode(c), s); }
 
-void from_json(const nlohmann::json& j, CurrencyIcon& icon) {
-    icon.currencyType = static_cast<CurrencyType>(j.at("currencyType").get<int32_t>());
-    icon.spriteIdx = j.at("spriteIdx").get<int32_t>();
-    icon.sprite = j.value("sprite", std::string());
+void ReadCurrencyIcons(const ContentNode& j, CurrencyIcons& icons) {
+    icons.currencyIcons.clear();
+    if (!j.IsObject()) return;
+    for (const ContentNode& e : j.List("currencyIcons", Limits<size_t>{0, 64})) {
+        CurrencyIcon icon;
+        if (!e.IsObject()) continue;
+        int type = 0;
+        if (e.Read("currencyType", type, Limits{0, static_cast<int>(CurrencyType::Gems)}))  // a CurrencyType
+            icon.currencyType = static_cast<CurrencyType>(type);
+        e.Read("spriteIdx", icon.spriteIdx, Limits{0, 255});  // index into the labels' sprite sheet
+        e.Optional("sprite", icon.sprite);
+        icons.currencyIcons.push_back(std::move(icon));
+    }
+    j.Optional("energyIcon", icons.energyIcon);
+    j.Optional("spriteFile", icons.spriteFile);
 }
 
-void from_json(const nlohmann::json& j, CurrencyIcons& icons) {
-    icons.currencyIcons = j.at("currencyIcons").get<std::vector<CurrencyIcon>>();
-    icons.energyIcon = j.value("energyIcon", std::string());
-    icons.spriteFile = j.value("spriteFile", std::string());
-}
+void from_json(const nlohmann::json& j, CurrencyIcons& icons) { ReadOrThrow(j, icons, ReadCurrencyIcons); }
 
 }  // namespace tl

@@ -36,7 +36,9 @@ public:
     std::string spriteFile;  // the sprite sheet of the labels; not read by code
 };
 
-void from_json(const nlohmann::json& j, CurrencyIcon& icon);
+class ContentNode;
+// Reads and checks content/CurrencyIcons.json; problems go to the node's list.
+void ReadCurrencyIcons(const ContentNode& j, CurrencyIcons& icons);
 void from_json(const nlohmann::json& j, CurrencyIcons& icons);
 
 }  // namespace tl

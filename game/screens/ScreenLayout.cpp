@@ -2,7 +2,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace tl {
 
@@ -15,40 +17,40 @@ constexpr std::array<const char*, static_cast<size_t>(IconShape::Count)> kIconNa
     "Circle", "Ring",  "Star",  "Heart", "Coin",       "Gem",       "Check", "Cross", "Plus", "Minus",
     "Play",   "Pause", "Lock",  "ArrowRight", "ArrowLeft", "Gear", "Bolt",  "Die",   "Shield"};
 
-void ReadColor(const json& j, const char* key, Color& out) {
-    if (!j.contains(key)) return;
-    const json& v = j[key];
-    Color c;
-    if (v.is_string() && Color::FromHex(v.get<std::string>().c_str(), c)) out = c;
-    else Log::Warning(std::string("Screen layout: bad colour in '") + key + "': " + v.dump());
-}
+// Sizes on the 1080 x 1920 reference canvas.
+constexpr Limits<float> kTextSizes{1.f, 400.f};
 
-void ReadIcon(const json& j, IconShape& out) {
-    if (!j.contains("icon")) return;
-    const std::string name = j["icon"].is_string() ? j["icon"].get<std::string>() : std::string();
+void ReadIcon(const ContentNode& j, IconShape& out) {
+    std::string name;
+    if (!j.Has("icon") || !j.Read("icon", name)) return;
     const IconShape icon = IconByName(name);
-    if (icon == IconShape::Count) Log::Warning("Screen layout: unknown icon '" + name + "'");
+    if (icon == IconShape::Count) j.Fail("icon", "unknown icon \"" + Excerpt(name) + "\"");
     else out = icon;
 }
 
-template <typename T> void Read(const json& j, const char* key, T& out) {
-    if (!j.contains(key)) return;
-    try {
-        out = j[key].get<T>();
-    } catch (const json::exception&) {
-        Log::Warning(std::string("Screen layout: bad value in '") + key + "': " + j[key].dump());
+void ReadItem(const ContentNode& j, ScreenItem& item) {
+    if (!j.IsObject()) return;
+    if (j.Has("button")) {
+        item.kind = ScreenItem::Kind::Button;
+        j.Read("button", item.id);
+    } else if (j.Has("toggle")) {
+        item.kind = ScreenItem::Kind::Toggle;
+        if (j.Read("toggle", item.id) && item.id != "Sound" && item.id != "Music" && item.id != "Vibrate")
+            j.Fail("toggle", "expected a setting \"Sound\", \"Music\" or \"Vibrate\", found \"" + Excerpt(item.id) + "\"");
+    } else {
+        j.Fail("an item is a \"button\" or a \"toggle\"");
+        return;
     }
+    j.Optional("text", item.text);
+    ReadIcon(j, item.icon);
+    j.OptionalColor("color", item.color);
+    j.Optional("height", item.height, Limits{0.f, 1000.f});  // 0: the kind's default
 }
 
-bool ReadItem(const json& j, ScreenItem& item) {
-    if (!j.is_object()) return false;
-    if (j.contains("button")) item.kind = ScreenItem::Kind::Button, Read(j, "button", item.id);
-    else if (j.contains("toggle")) item.kind = ScreenItem::Kind::Toggle, Read(j, "toggle", item.id);
-    else return false;
-    Read(j, "text", item.text);
-    ReadIcon(j, item.icon);
-    ReadColor(j, "color", item.color);
-    Read(j, "height", item.height);
+// "title" and "body" are a plain text or an object.
+bool PlainText(const ContentNode& j, const char* key, std::string& out) {
+    if (!j.Has(key) || !j.value()->at(key).is_string()) return false;
+    j.Read(key, out);
     return true;
 }
 
@@ -77,54 +79,49 @@ std::string ExpandIconNames(const std::string& text) {
     return out + text.substr(at);
 }
 
-void from_json(const json& j, ScreenLayout& out) {
-    if (!j.is_object()) {
-        Log::Error("Screen layout is not an object");
-        return;
+void ReadScreenLayout(const ContentNode& j, ScreenLayout& out) {
+    if (!j.IsObject()) return;
+    if (const ContentNode a = j.Object("anim", true); a.exists()) {
+        a.Optional("controller", out.animController);
+        a.Optional("open", out.animOpen);
+        a.Optional("close", out.animClose);
     }
-    if (j.contains("anim")) {
-        const json& a = j["anim"];
-        Read(a, "controller", out.animController);
-        Read(a, "open", out.animOpen);
-        Read(a, "close", out.animClose);
+    if (j.Has("backdrop")) {
+        std::string text;
+        if (j.value()->at("backdrop").is_string() && j.Read("backdrop", text) && text.empty()) out.hasBackdrop = false;
+        else j.ReadColor("backdrop", out.backdropColor);
     }
-    if (j.contains("backdrop")) {
-        if (j["backdrop"].is_string() && j["backdrop"].get<std::string>().empty()) out.hasBackdrop = false;
-        else ReadColor(j, "backdrop", out.backdropColor);
+    if (const ContentNode p = j.Object("panel", true); p.exists()) {
+        p.Optional("width", out.panelWidth, Limits{100.f, 1080.f});
+        p.Optional("height", out.panelHeight, Limits{0.f, 1920.f});  // 0: as tall as its contents
+        p.OptionalColor("color", out.panelColor);
+        p.Optional("border", out.panelBorder, Limits{0, 100});
+        p.OptionalColor("borderColor", out.panelBorderColor);
+        p.Optional("radius", out.panelRadius, Limits{0, 500});
     }
-    if (j.contains("panel")) {
-        const json& p = j["panel"];
-        Read(p, "width", out.panelWidth);
-        Read(p, "height", out.panelHeight);
-        ReadColor(p, "color", out.panelColor);
-        Read(p, "border", out.panelBorder);
-        ReadColor(p, "borderColor", out.panelBorderColor);
-        Read(p, "radius", out.panelRadius);
+    if (!PlainText(j, "title", out.title) && j.Has("title")) {
+        const ContentNode t = j.Object("title");
+        t.Optional("text", out.title);
+        t.Optional("size", out.titleSize, kTextSizes);
+        t.OptionalColor("color", out.titleColor);
+        t.OptionalColor("ribbon", out.ribbonColor);
     }
-    if (j.contains("title") && j["title"].is_string()) Read(j, "title", out.title);
-    else if (j.contains("title")) {
-        const json& t = j["title"];
-        Read(t, "text", out.title);
-        Read(t, "size", out.titleSize);
-        ReadColor(t, "color", out.titleColor);
-        ReadColor(t, "ribbon", out.ribbonColor);
+    if (!PlainText(j, "body", out.body) && j.Has("body")) {
+        const ContentNode b = j.Object("body");
+        b.Optional("text", out.body);
+        b.Optional("size", out.bodySize, kTextSizes);
+        b.Optional("height", out.bodyHeight, Limits{0.f, 1920.f});
+        b.OptionalColor("color", out.bodyColor);
     }
-    if (j.contains("body") && j["body"].is_string()) Read(j, "body", out.body);
-    else if (j.contains("body")) {
-        const json& b = j["body"];
-        Read(b, "text", out.body);
-        Read(b, "size", out.bodySize);
-        Read(b, "height", out.bodyHeight);
-        ReadColor(b, "color", out.bodyColor);
-    }
-    Read(j, "close", out.closeAction);
-    if (j.contains("items") && j["items"].is_array()) {
-        for (const json& i : j["items"]) {
-            ScreenItem item;
-            if (ReadItem(i, item)) out.items.push_back(std::move(item));
-            else Log::Error("Screen layout: an item is neither a button nor a toggle: " + i.dump());
-        }
+    j.Optional("close", out.closeAction);
+    out.items.clear();
+    for (const ContentNode& i : j.List("items", Limits<size_t>{0, 32}, true)) {
+        ScreenItem item;
+        ReadItem(i, item);
+        out.items.push_back(std::move(item));
     }
 }
+
+void from_json(const json& j, ScreenLayout& out) { ReadOrThrow(j, out, ReadScreenLayout); }
 
 }  // namespace tl

@@ -30,6 +30,8 @@
 
 namespace tl {
 
+class ContentNode;
+
 struct ScreenItem {
     enum class Kind { Button, Toggle };
     Kind kind = Kind::Button;
@@ -71,7 +73,10 @@ struct ScreenLayout {
     std::vector<ScreenItem> items;
 };
 
-// Lenient: a bad colour, icon or item is logged and left at its default or skipped.
+// Every field is checked (kinds, sizes within the reference canvas, colours, icon and setting
+// names); each problem goes to the node's list naming its field.
+void ReadScreenLayout(const ContentNode& j, ScreenLayout& out);
+// Throws the first problem (Resources::Load logs it and the builder falls back to its own look).
 void from_json(const nlohmann::json& j, ScreenLayout& out);
 
 // IconShape by name ("Gear"); Count when unknown.

@@ -228,14 +228,19 @@ TEST_F(ControllerContentTest, CardPopupRevealsItsCardsAndACardPlaysSelect) {
 
 TEST_F(ControllerContentTest, MalformedDataIsRejectedWithTheReason) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {R"({"states": []})", "at least one state"},
-        {R"({"states": [{"name": "A", "transitions": [{"to": "B"}]}]})", "unknown state \"B\""},
-        {R"({"states": [{"name": "A", "speedParameter": "S"}]})", "unknown parameter \"S\""},
-        {R"({"states": [{"name": "A", "tracks": [{"property": "colour", "x": [[0, 1]]}]}]})", "unknown track property"},
-        {R"({"states": [{"name": "A", "tracks": [{"property": "position"}]}]})", "without a channel"},
-        {R"({"states": [{"name": "A", "tracks": [{"property": "position", "x": [[1, 0], [0, 1]]}]}]})", "out of time order"},
-        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "duplicate state"},
-        {R"({"states": [{"name": "A", "length": -1}]})", "negative length"},
+        {R"({"states": []})", "states: expected a list of 1..1024 entries, found 0"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "B"}]}]})", "states[0].transitions[0].to: transition to unknown state \"B\""},
+        {R"({"states": [{"name": "A", "speedParameter": "S"}]})", "states[0].speedParameter: unknown parameter \"S\""},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "colour", "x": [[0, 1]]}]}]})", "states[0].tracks[0].property: unknown track property"},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "position"}]}]})", "states[0].tracks[0]: a track needs at least one channel"},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "position", "x": [[1, 0], [0, 1]]}]}]})", "states[0].tracks[0].x[1]: keys must be in time order"},
+        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "states[1].name: duplicate state"},
+        {R"({"states": [{"name": "A", "length": -1}]})", "states[0].length: -1 is out of range 0..600"},
+        {R"({"states": [{"name": "A", "length": 1e39}]})", "states[0].length: 1e+39 is out of range"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "A", "duration": -2}]}]})", "states[0].transitions[0].duration: -2 is out of range"},
+        {R"({"states": [{"name": "A", "tracks": [{"property": "material.float", "name": "_F", "material": 4294967297, "value": [[0, 1]]}]}]})", "states[0].tracks[0].material: 4294967297 is out of range 0..16"},
+        {R"({"states": [{"name": 7}]})", "states[0].name: expected a text, found 7"},
+        {R"([1, 2])", "(top): expected an object"},
     };
     for (const auto& [text, reason] : cases) {
         try {

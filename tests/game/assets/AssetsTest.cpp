@@ -61,7 +61,7 @@ TEST(LevelAssetsTest, ContentLoadsAndABrokenFileNamesTheFileAndTheField) {
         from_json(broken, out);
         ADD_FAILURE() << "a number as funnel name must not read";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "funnelDataList[0].funnelName: expected a text");
+        EXPECT_STREQ(e.what(), "funnelDataList[0].funnelName: expected a text, found 3");
     }
 }
 

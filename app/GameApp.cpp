@@ -18,6 +18,7 @@
 #include "game/analytics/AdsSdk.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/scenes/GameModules.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tl {

@@ -21,6 +21,7 @@
 #include "engine/ui/SpriteFactory.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/scenes/GameModules.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {

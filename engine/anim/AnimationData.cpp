@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include "engine/core/TextExcerpt.h"
+#include "engine/scene/Resources.h"
 
 namespace tl {
 
@@ -257,6 +258,7 @@ void AnimationControllerData::Resolve() {
 void ReadAnimationController(const ContentNode& j, AnimationControllerData& out) {
     out = AnimationControllerData{};
     if (!j.IsObject()) return;
+    const size_t before = j.ProblemCount();
     j.Optional("defaultState", out.defaultState);
     j.Optional("unscaledTime", out.unscaledTime);
     for (const ContentNode& p : j.List("parameters", kMany, true)) {
@@ -280,6 +282,7 @@ void ReadAnimationController(const ContentNode& j, AnimationControllerData& out)
         out.states.push_back(std::move(st));
     }
     for (const ContentNode& t : j.List("anyState", kMany, true)) out.anyState.push_back(ReadTransition(t));
+    if (j.ProblemCount() != before) return;
     CheckNames(j, out);
     try {
         out.Resolve();
@@ -289,5 +292,15 @@ void ReadAnimationController(const ContentNode& j, AnimationControllerData& out)
 }
 
 void from_json(const json& j, AnimationControllerData& out) { ReadOrThrow(j, out, ReadAnimationController); }
+
+std::shared_ptr<const AnimationControllerData> PreloadAnimationController(const std::string& name, ContentProblems& problems) {
+    const size_t before = problems.size();
+    const ContentFile file(Resources::ContentPath(name + ".json"), problems);
+    auto data = std::make_shared<AnimationControllerData>();
+    ReadAnimationController(file.root(), *data);
+    if (problems.size() != before) return nullptr;
+    Resources::Put<AnimationControllerData>(name, data);
+    return data;
+}
 
 }  // namespace tl

@@ -28,6 +28,7 @@
 // Condition "mode": "if", "ifNot" (bools and triggers), "greater", "less", "equals",
 // "notEqual" (floats and ints, against "threshold"). Transition "duration" is in seconds.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,6 +116,9 @@ struct AnimationControllerData {
 void ReadAnimationController(const ContentNode& j, AnimationControllerData& out);
 // Throws the first problem (Resources::Load turns that into an error line naming the file).
 void from_json(const nlohmann::json& j, AnimationControllerData& out);
+// Reads and checks <content dir>/<name>.json ("anim/Hero") and caches it where
+// Resources::Load<AnimationControllerData>(name) finds it; null (every problem added) when broken.
+std::shared_ptr<const AnimationControllerData> PreloadAnimationController(const std::string& name, ContentProblems& problems);
 // The curve at `key` of `owner` in the file's notation (see above); false (a problem noted) when
 // it is malformed.
 bool ReadAnimCurve(const ContentNode& owner, const char* key, Curve& out);

@@ -86,6 +86,8 @@ ContentNode ContentNode::At(const char* key, bool optional) const {
 bool ContentNode::Get(int& out, Limits<int> limits) const {
     if (!value_) return false;
     long long v = 0;
+    if (value_->is_number_unsigned() && !AsInteger(*value_, v))
+        return Fail(JsonExcerpt(*value_) + " is out of range " + RangeText(limits));
     if (!AsInteger(*value_, v)) {
         // A whole number too big for 64 bits arrives as a float.
         if (value_->is_number_float() && std::floor(value_->get<double>()) == value_->get<double>())

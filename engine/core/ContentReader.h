@@ -65,6 +65,8 @@ public:
     // "<file>: <path>" of this node or of its field `key`.
     std::string Where(const char* key = nullptr) const;
     bool Has(const char* key) const;
+    // Problems noted so far in the whole read: checks across fields run only on a sound file.
+    size_t ProblemCount() const { return problems_ ? problems_->size() : 0; }
 
     // Notes a problem with this node (key null) or its field `key`; returns false.
     bool Fail(const char* key, const std::string& what) const;

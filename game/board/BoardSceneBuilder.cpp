@@ -53,6 +53,12 @@ std::shared_ptr<Mesh> Join(std::initializer_list<std::pair<std::shared_ptr<Mesh>
     return mesh;
 }
 
+std::shared_ptr<Mesh> FlyOutEnemyMesh() {
+    return Join({{meshes::Sphere(0.28f, 8, 6, kViolet), At({0, 0, 0})},
+                 {meshes::Sphere(0.07f, 6, 4, kGold), At({-0.1f, 0.06f, 0.24f})},
+                 {meshes::Sphere(0.07f, 6, 4, kGold), At({0.1f, 0.06f, 0.24f})}});
+}
+
 Vec3 RingPosition(const BoardLayout& layout, int i) {
     const float s = layout.spacing;
     const float half = 5.f * s;
@@ -86,9 +92,7 @@ std::shared_ptr<TileArt> BuildTileArt(const BoardContent& content) {
     art->gold->SetColor("_EmissionColor", {0.12f, 0.08f, 0.f, 1});
     art->iconMat = Lit(Color::White(), "icon", 0.3f);
     for (int k = 0; k < kTileTypeCount; ++k) art->icons[static_cast<size_t>(k)] = Icon(TileEmblem(static_cast<TileType>(k)));
-    art->flyOutEnemy = Join({{meshes::Sphere(0.28f, 8, 6, kViolet), At({0, 0, 0})},
-                             {meshes::Sphere(0.07f, 6, 4, kGold), At({-0.1f, 0.06f, 0.24f})},
-                             {meshes::Sphere(0.07f, 6, 4, kGold), At({0.1f, 0.06f, 0.24f})}});
+    art->flyOutEnemy = FlyOutEnemyMesh();
     art->flyOutEnemyMat = Lit(Color::White(), "flyOutEnemy");
     return art;
 }
@@ -109,6 +113,12 @@ void RegisterBoardTemplates(const BoardContent& content) {
             return fx;
         };
     };
+    // The enemy figure that flies from the boss to a fight tile (content names it in GameAssets).
+    Resources::RegisterTemplate(kFlyOutEnemyTemplate, [](Scene& scene) {
+        GameObject* figure = GameObject::Create("FlyOutEnemy", &scene);
+        figure->AddComponent<MeshRenderer>(FlyOutEnemyMesh(), Lit(Color::White(), "flyOutEnemy"));
+        return figure;
+    });
     Resources::RegisterTemplate("Board/TileShine", shine(content.layout.tileSize));
     Resources::RegisterTemplate("Board/TileShineCorner", shine(content.layout.cornerSize));
 }

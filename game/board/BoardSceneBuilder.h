@@ -11,7 +11,9 @@ struct TileArt;
 
 // The procedural dress of the tiles (meshes and materials by kind).
 std::shared_ptr<TileArt> BuildTileArt(const BoardContent& content);
-// Registers the tile shine templates ("Board/TileShine", "Board/TileShineCorner").
+inline constexpr const char* kFlyOutEnemyTemplate = "Board/FlyOutEnemy";
+// Registers the tile shine templates ("Board/TileShine", "Board/TileShineCorner") and the
+// enemy figure that flies to the fight tiles (kFlyOutEnemyTemplate).
 void RegisterBoardTemplates(const BoardContent& content);
 // Builds the board scene into `scene`; logs and builds nothing when the content is missing.
 void BuildBoardScene(Scene& scene);

@@ -10,6 +10,7 @@
 // Tests install small fixtures.
 #include <functional>
 #include <optional>
+#include <string>
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/board/BoardSeam.h"
@@ -89,6 +90,9 @@ class BoardLevelAssets : public BoardSeam<BoardLevelAssets> {
 public:
     virtual ~BoardLevelAssets() = default;
     virtual void InitLevelAssets();
+    // The template of one enemy that flies off the board to a fight tile, drawn at random.
+    // Default (and empty): the board makes its own figure.
+    virtual std::string RandomEnemySprite() { return {}; }
 };
 
 // Every board seam back to its default (tests).

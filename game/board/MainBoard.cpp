@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -313,9 +314,13 @@ void MainBoard::EnemiesFlyOut(Callback onComplete) {
     const Quat rot = node().rotation();
     for (BoardTile* tile : tiles) {
         if (!IsFightTile(tile->tileType)) continue;
-        GameObject* figure = GameObject::Create("FlyOutEnemy", gameObject()->scene());
+        const std::string sprite = BoardLevelAssets::Get().RandomEnemySprite();
+        GameObject* figure = sprite.empty() ? nullptr : Resources::Instantiate(sprite, nullptr, gameObject()->scene());
+        if (!figure) {
+            figure = GameObject::Create("FlyOutEnemy", gameObject()->scene());
+            if (art && art->flyOutEnemy) figure->AddComponent<MeshRenderer>(art->flyOutEnemy, art->flyOutEnemyMat);
+        }
         figure->node().SetPositionAndRotation(from, rot);
-        if (art && art->flyOutEnemy) figure->AddComponent<MeshRenderer>(art->flyOutEnemy, art->flyOutEnemyMat);
         flyers->push_back({figure, tile});
     }
     RoutineHelper::Lerp(

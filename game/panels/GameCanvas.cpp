@@ -1,6 +1,7 @@
 #include "game/panels/GameCanvas.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -238,19 +239,15 @@ GameObject* BuildMoveCounter(Scene& scene, GameObject* hero) {
     return go;
 }
 
+bool LoadPanelContent(ContentProblems& problems) {
+    return PreloadAnimationController(kRollButtonController, problems) != nullptr;
+}
+
 bool LoadPanelContent(std::string* error) {
-    const std::string file = std::string(kRollButtonController) + ".json";
-    nlohmann::json j;
-    if (!Resources::ReadJson(file, j, error)) return false;
-    auto data = std::make_shared<AnimationControllerData>();
-    try {
-        from_json(j, *data);
-    } catch (const std::exception& e) {
-        if (error) *error = Resources::ContentDir() + "/" + file + ": " + e.what();
-        return false;
-    }
-    Resources::Put<AnimationControllerData>(kRollButtonController, data);
-    return true;
+    ContentProblems problems;
+    if (LoadPanelContent(problems)) return true;
+    if (error) *error = problems.First();
+    return false;
 }
 
 }  // namespace tl

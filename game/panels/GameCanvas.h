@@ -6,6 +6,7 @@
 
 namespace tl {
 
+class ContentProblems;
 class GameObject;
 class Scene;
 
@@ -13,7 +14,9 @@ class Scene;
 GameObject* BuildGameCanvas();
 // The number over the hero while it walks, a world-space canvas in the board scene.
 GameObject* BuildMoveCounter(Scene& scene, GameObject* hero);
-// Reads content/panels/*.json; false with a message naming the file and the field.
+// Reads content/panels/*.json; false with every problem added, each naming the file and the field.
+bool LoadPanelContent(ContentProblems& problems);
+// The same, keeping the first problem.
 bool LoadPanelContent(std::string* error);
 
 }  // namespace tl

@@ -31,6 +31,11 @@ public:
     void InitLevelAssets() override {
         if (LevelAssets* assets = LevelAssets::Instance()) assets->Init();
     }
+    std::string RandomEnemySprite() override {
+        const GameAssets* assets = GameAssets::Instance();
+        const std::string* sprite = assets ? assets->GetRandomEnemySprite() : nullptr;
+        return sprite ? *sprite : std::string();
+    }
 };
 
 class GameBoardFeedback : public BoardFeedback {
@@ -82,14 +87,6 @@ void ConnectGameParts() {
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);
     });
-}
-
-bool LoadGameContent(std::string* error) {
-    if (!LoadBoardContent(error)) return false;
-    if (!LoadGameAssets(error)) return false;
-    if (!LoadPanelContent(error)) return false;
-    if (!LoadPerkContent(error)) return false;
-    return true;
 }
 
 }  // namespace tl

@@ -21,8 +21,4 @@ void BuildGameScene(Scene& scene);
 // button to the game manager, the screens' sounds to the sound manager.
 void ConnectGameParts();
 
-// Reads and checks every content file the game needs; false with one message naming the
-// file and the field.
-bool LoadGameContent(std::string* error);
-
 }  // namespace tl

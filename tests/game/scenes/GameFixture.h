@@ -12,6 +12,7 @@
 #include "game/board/BoardSeams.h"
 #include "game/board/BoardScreens.h"
 #include "game/scenes/GameModules.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/ScreenSounds.h"

@@ -69,7 +69,10 @@ TEST_F(ScreenBuilding, UnboundActionsAndUnknownSettingsAreLoggedAndTheRestIsBuil
     ScreenLayout l = Parse(R"({"title": "SHOP", "body": {"text": "<sprite=Coin> 100"}, "close": "Nope",
         "items": [{"button": "Buy"}, {"toggle": "Sound"}]})");
     // Content names no unknown setting (its check refuses one); code may still build one.
-    l.items.insert(l.items.begin() + 1, ScreenItem{ScreenItem::Kind::Toggle, "Volume"});
+    ScreenItem volume;
+    volume.kind = ScreenItem::Kind::Toggle;
+    volume.id = "Volume";
+    l.items.insert(l.items.begin() + 1, volume);
     int bought = 0;
     ScreenBuilder::Built b;
     auto* shop = ScreenBuilder::Build<UI_Popup>(root->node(), "Shop", l,

@@ -1,0 +1,105 @@
+#include "game/scenes/GameContent.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+#include "engine/anim/AnimationData.h"
+#include "engine/core/ContentReader.h"
+#include "engine/core/TextExcerpt.h"
+#include "engine/scene/Resources.h"
+#include "game/assets/GameAssets.h"
+#include "game/board/BoardContent.h"
+#include "game/board/BoardSceneBuilder.h"
+#include "game/feedback/FeedbackContent.h"
+#include "game/panels/GameCanvas.h"
+#include "game/perks/PerkContent.h"
+#include "game/progression/CurrencyIcons.h"
+#include "game/screens/ScreenLayout.h"
+
+namespace tl {
+
+namespace {
+
+// The names in `folder` together with those the code asks for by name, each once.
+std::vector<std::string> FilesOf(const std::string& folder, std::vector<std::string> required) {
+    for (const std::string& name : Resources::List(folder))
+        if (std::find(required.begin(), required.end(), name) == required.end()) required.push_back(name);
+    return required;
+}
+
+// The controllers of anim/ by name; null for one that is broken (its problems added).
+using Controllers = std::map<std::string, std::shared_ptr<const AnimationControllerData>>;
+
+Controllers CheckAnimationControllers(ContentProblems& problems) {
+    Controllers controllers;
+    for (const std::string& name : FilesOf("anim", {})) controllers[name] = PreloadAnimationController("anim/" + name, problems);
+    return controllers;
+}
+
+void CheckCurrencyIcons(ContentProblems& problems) {
+    const size_t before = problems.size();
+    const ContentFile file(Resources::ContentPath("CurrencyIcons.json"), problems);
+    auto icons = std::make_shared<CurrencyIcons>();
+    ReadCurrencyIcons(file.root(), *icons);
+    if (problems.size() != before) return;
+    CurrencyIcons::ResetInstance();
+    Resources::Put("CurrencyIcons", icons);
+}
+
+// A screen plays states of an animation controller: both must exist.
+void CheckScreenAnimation(const ContentNode& root, const ScreenLayout& layout, const Controllers& controllers) {
+    if (layout.animController.empty()) return;
+    const ContentNode anim = root.Object("anim", true);
+    const auto it = controllers.find(layout.animController);
+    if (it == controllers.end()) {
+        anim.Fail("controller", "no animation controller anim/" + Excerpt(layout.animController) + ".json");
+        return;
+    }
+    const auto& data = it->second;
+    if (!data) return;  // broken: already reported
+    for (const auto& [key, state] : {std::pair{"open", &layout.animOpen}, std::pair{"close", &layout.animClose}})
+        if (!state->empty() && data->FindState(*state) < 0)
+            anim.Fail(key, "anim/" + Excerpt(layout.animController) + ".json has no state \"" + Excerpt(*state) + "\"");
+}
+
+void CheckScreenLayouts(ContentProblems& problems, const Controllers& controllers) {
+    for (const std::string& name : FilesOf("screens", {"Pause", "Settings"})) {
+        const size_t before = problems.size();
+        const ContentFile file(Resources::ContentPath("screens/" + name + ".json"), problems);
+        auto layout = std::make_shared<ScreenLayout>();
+        ReadScreenLayout(file.root(), *layout);
+        if (file.parsed()) CheckScreenAnimation(file.root(), *layout, controllers);
+        if (problems.size() == before) Resources::Put<ScreenLayout>("screens/" + name, layout);
+    }
+}
+
+}  // namespace
+
+bool CheckGameContent(ContentProblems& problems) {
+    const size_t before = problems.size();
+    std::vector<TemplateRef> templates;
+    // The board's templates are registered also when its files are broken, so that a name that
+    // is fine is not reported too.
+    RegisterBoardTemplates(LoadBoardContent(problems) ? *BoardContent::Loaded() : BoardContent{});
+    LoadGameAssets(problems, &templates);
+    LoadPanelContent(problems);
+    const Controllers controllers = CheckAnimationControllers(problems);
+    CheckFeedbackContent(problems, templates);
+    RegisterFeedbackTemplates();
+    CheckCurrencyIcons(problems);
+    CheckScreenLayouts(problems, controllers);
+    // The perk files stop at their first problem.
+    if (std::string error; !LoadPerkContent(&error)) problems.Add(error);
+    Resources::CheckTemplates(templates, problems);
+    return problems.size() == before;
+}
+
+bool LoadGameContent(std::string* error) {
+    ContentProblems problems;
+    if (CheckGameContent(problems)) return true;
+    if (error) *error = problems.First();
+    return false;
+}
+
+}  // namespace tl

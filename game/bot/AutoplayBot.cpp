@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,11 +15,15 @@
 #include "game/board/BoardSeams.h"
 #include "game/board/GameManager.h"
 #include "game/board/MainBoard.h"
+#include "game/perks/Perks.h"
 #include "game/screens/CanvasController.h"
 
 namespace tl {
 
 namespace {
+
+// How the shops say what they were paid (PerkShopPopup).
+constexpr const char* kSpentPrefix = "Spent coins: ";
 
 double WallNow() {
     using namespace std::chrono;
@@ -30,6 +35,9 @@ float WeightOf(const std::string& name) {
     if (name == "HomeButton" || name == "GoHomeButton") return 0.1f;
     if (name == "MapButton" || name == "SettingsButton" || name.ends_with("Toggle")) return 0.25f;
     if (name == "PauseButton") return 0.2f;
+    // In the tile popups: mostly take what is offered, now and then reroll, refuse or skip.
+    if (name == "SkipButton") return 0.15f;
+    if (name == "RerollButton" || name == "RejectButton") return 0.35f;
     return 1.f;
 }
 
@@ -46,10 +54,12 @@ std::string Fixed(double v, int digits) {
 class AutoplayBot::Watcher : public LogSink {
 public:
     int landed = 0;
+    int coinsSpent = 0;
     std::string waitingFor;
     void Write(const LogRecord& r) override {
         const std::string& m = r.msg;
         if (m.starts_with("Landed on tile: ")) ++landed;
+        if (m.starts_with(kSpentPrefix)) coinsSpent += std::atoi(m.c_str() + std::char_traits<char>::length(kSpentPrefix));
         for (const char* prefix : {"No Popup with name: ", "No panel with name: "})
             if (m.starts_with(prefix)) waitingFor = m.substr(std::char_traits<char>::length(prefix));
         if (m.starts_with("No arena template to enter: ")) waitingFor = "the arena (" + m.substr(28) + ")";
@@ -79,7 +89,8 @@ bool AutoplayBot::AllEndedNormally() const {
 std::string AutoplayBot::Line(int index, int total, const BotRunResult& r) {
     return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; loops " +
            std::to_string(r.loops) + ", tiles landed " + std::to_string(r.tilesLanded) + ", rolls " +
-           std::to_string(r.rolls) + ", coins " + std::to_string(r.coins) + ", game time " + Fixed(r.gameTime, 1) +
+           std::to_string(r.rolls) + ", perks " + std::to_string(r.perksTaken) + ", coins " + std::to_string(r.coins) +
+           " (spent " + std::to_string(r.coinsSpent) + "), game time " + Fixed(r.gameTime, 1) +
            " s, wall time " + Fixed(r.wallTime, 2) + " s";
 }
 
@@ -146,6 +157,7 @@ void AutoplayBot::Tap(Button* b) {
 void AutoplayBot::BeginRun() {
     current_ = BotRunResult{};
     watcher_->landed = 0;
+    watcher_->coinsSpent = 0;
     watcher_->waitingFor.clear();
     runStartGame_ = Time::time();
     runStartWall_ = WallNow();
@@ -159,6 +171,9 @@ void AutoplayBot::EndRun(bool normally, const std::string& result) {
     current_.tilesLanded = watcher_->landed;
     if (MainBoard* b = MainBoard::Instance()) current_.loops = b->loopCount;
     current_.coins = BoardPlayerData::Get().Coins();
+    current_.coinsSpent = watcher_->coinsSpent;
+    // The rock every run starts with is not one the player took.
+    current_.perksTaken = std::max(0, static_cast<int>(Perks::selectedPerks.size()) - 1);
     current_.gameTime = Time::time() - runStartGame_;
     current_.wallTime = WallNow() - runStartWall_;
     results_.push_back(current_);

@@ -27,7 +27,9 @@ struct BotRunResult {
     int loops = 0;
     int tilesLanded = 0;
     int rolls = 0;
+    int perksTaken = 0;  ///< the starting rock not counted
     int coins = 0;
+    int coinsSpent = 0;  ///< on perks and rerolls
     double gameTime = 0;   ///< seconds
     double wallTime = 0;   ///< seconds
 };

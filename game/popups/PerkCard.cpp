@@ -102,6 +102,17 @@ void PerkCardView::Reveal(std::optional<PerkRarity> r) const {
     }
 }
 
+void PerkCardView::ShowCustom(const std::string& titleText, const std::string& infoText, IconShape iconShape,
+                              const Color& color) const {
+    if (TextLabel* t = title.get()) t->text = titleText;
+    if (TextLabel* t = info.get()) t->text = infoText;
+    if (TextLabel* t = rarity.get()) t->text.clear();
+    if (UiImage* i = icon.get()) i->SetSprite(SpriteFactory::Icon(iconShape, 128)).SetColor(Color::White());
+    if (UiImage* b = bubble.get()) b->color = color;
+    if (UiImage* f = frame.get()) f->sprite = FrameSprite(color);
+    if (PerkStars* s = stars.get()) s->SetStars(0, 0);
+}
+
 void PerkCardView::PlaySelect() const {
     if (AnimationController* a = anim.get()) a->SetTrigger("select");
 }

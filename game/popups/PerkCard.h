@@ -6,6 +6,7 @@
 #include <string>
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/SpriteFactory.h"
 #include "game/perks/Perk.h"
 #include "game/perks/PerkEnums.h"
 
@@ -44,6 +45,9 @@ struct PerkCardView {
     // Visible; with a rarity the card's "perkrarity" (rarity + 1) plays its roll-in.
     void Reveal(std::optional<PerkRarity> rarity) const;
     void PlaySelect() const;
+    // A card that offers something else than a perk (the angel's heal): no rarity, no stars.
+    void ShowCustom(const std::string& titleText, const std::string& infoText, IconShape iconShape,
+                    const Color& color) const;
 };
 
 Color RarityColor(PerkRarity rarity);

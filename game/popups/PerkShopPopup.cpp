@@ -11,6 +11,18 @@
 
 namespace tl {
 
+namespace {
+
+// One line per payment, read by the autoplay bot: "Spent coins: 30 on Spear".
+void LogSpent(const Cost& cost, const std::string& what) {
+    int coins = 0;
+    if (cost.currencyCost)
+        for (const CurrencyCost& c : *cost.currencyCost) coins += c.currencyType == CurrencyType::Coins ? c.amount : 0;
+    if (coins > 0) Log::Info("Spent coins: " + std::to_string(coins) + " on " + what);
+}
+
+}  // namespace
+
 void PerkShopPopup::Awake() {
     UI_Popup::Awake();
     RegisterAnimationEvent(*this, "EnableCard", [this](const AnimationEventArgs& e) { EnableCard(e.intParameter); });
@@ -76,7 +88,9 @@ void PerkShopPopup::ClickedPerk(int idx) {
         return;
     const Perk chosen = perksToSelect[static_cast<size_t>(idx)];  // as tapped, whatever happens later
     const PerkAsset* asset = chosen.asset();
-    if (!asset || !asset->PurchaseCost().Purchase()) return;
+    const Cost price = asset ? asset->PurchaseCost() : Cost{};
+    if (!asset || !price.Purchase()) return;
+    LogSpent(price, chosen.perkId);
     choice_.Take();
     const PerkCardView& card = cards[static_cast<size_t>(idx)];
     card.PlaySelect();
@@ -92,6 +106,7 @@ void PerkShopPopup::ClickedPerk(int idx) {
 
 void PerkShopPopup::Reroll() {
     if (choice_.taken() || !rerollCost.Purchase()) return;
+    LogSpent(rerollCost, "a reroll");
     SetRerollBtnState();
     DisableCards();
     DrawOffer();

@@ -14,6 +14,7 @@
 #include "game/feedback/FeedbackContent.h"
 #include "game/panels/GameCanvas.h"
 #include "game/perks/PerkContent.h"
+#include "game/popups/PopupRewards.h"
 #include "game/progression/CurrencyIcons.h"
 #include "game/screens/ScreenLayout.h"
 
@@ -91,6 +92,7 @@ bool CheckGameContent(ContentProblems& problems) {
     CheckScreenLayouts(problems, controllers);
     // The perk files stop at their first problem.
     if (std::string error; !LoadPerkContent(&error)) problems.Add(error);
+    if (std::string error; !LoadPopupRewards(&error)) problems.Add(error);
     Resources::CheckTemplates(templates, problems);
     return problems.size() == before;
 }

@@ -13,6 +13,7 @@
 #include "game/hero/PlayerHealth.h"
 #include "game/perks/PerksFixture.h"
 #include "game/perks/PlayerPerks.h"
+#include "game/popups/PopupRewards.h"
 #include "game/popups/TilePopups.h"
 #include "game/screens/CanvasController.h"
 #include "game/screens/ScreenBuilder.h"
@@ -29,6 +30,8 @@ protected:
         Resources::ClearAssets();
         UIQueue::ClearQueue();
         LoadShipped();
+        std::string error;
+        ASSERT_TRUE(LoadPopupRewards(&error)) << error;
         RegisterPerkTemplates();
         PlayerHealth::Install();
         PlayerHealth::ResetHealth = true;

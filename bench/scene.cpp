@@ -41,6 +41,16 @@ void BM_ReplaceFiftyTreesPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceFiftyTreesPerFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same world without the churn: what a frame costs anyway, to read the churn's own share.
+void BM_FrameBesideOthers(benchmark::State& state) {
+    Engine engine(std::make_unique<HeadlessPlatform>());
+    for (int i = 0; i < state.range(0); ++i) GameObject::Create("other")->AddComponent<Empty>();
+    for (int i = 0; i < 50; ++i) MakeTree(8);
+    engine.Frame();
+    for (auto _ : state) engine.Frame();
+}
+BENCHMARK(BM_FrameBesideOthers)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Unloading a scene of range(0) objects (trees of 8), with every hook.
 void BM_UnloadScene(benchmark::State& state) {
     Engine engine(std::make_unique<HeadlessPlatform>());

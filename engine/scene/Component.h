@@ -77,6 +77,8 @@ private:
     bool started_ = false;
     bool enableSent_ = false;   // OnEnable delivered and OnDisable not yet
     bool inAwake_ = false;
+    bool hadRoutines_ = false;  // a routine was started on it: stopping them needs a look
+    unsigned walkStamp_ = 0;    // the last per-phase walk that called it, so a move can't repeat it
 };
 
 // What a contact callback receives.

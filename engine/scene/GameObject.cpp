@@ -5,6 +5,11 @@
 
 namespace tl {
 
+unsigned detail::NextLookupTypeId() {
+    static unsigned next = 0;
+    return next++;
+}
+
 GameObject* GameObject::Create(std::string name, Scene* scene) {
     return SceneRuntime::Get().CreateObject(std::move(name), scene);
 }
@@ -30,6 +35,12 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::Attach(std::shared_ptr<Component> c) { SceneRuntime::Get().AttachComponent(this, std::move(c)); }
+
+void GameObject::FollowParentScene() {
+    const SceneNode* parent = node_.parent();
+    Scene* target = parent ? parent->gameObject()->scene_ : nullptr;
+    if (target && scene_ && target != scene_) SceneRuntime::Get().MoveSubtree(this, target);
+}
 
 void GameObject::VisitTreeImpl(bool includeInactive, const std::function<bool(const GameObject&)>& f) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -15,10 +15,20 @@ namespace tl {
 class Component;
 class Scene;
 
+namespace detail {
+unsigned NextLookupTypeId();
+// A small number per type asked for in typed lookups, so an object can remember its answers.
+template <typename T> unsigned LookupTypeId() {
+    static const unsigned id = NextLookupTypeId();
+    return id;
+}
+}  // namespace detail
+
 class GameObject : public Object {
 public:
     static GameObject* Create(std::string name = "GameObject", Scene* scene = nullptr);
-    // Creates a child of `parent` (local pose identity), in the parent's scene.
+    // Creates a child of `parent` (local pose identity), in the parent's scene. A child made
+    // under an object that is being destroyed dies with it.
     static GameObject* CreateChild(SceneNode& parent, std::string name = "GameObject");
     ~GameObject() override;
 
@@ -44,10 +54,17 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The first component that is a T. The answer (also "none") is remembered per type until
+    // the object's components change, so repeated lookups skip the casts.
     template <typename T> T* GetComponent() const {
+        const unsigned type = detail::LookupTypeId<T>();
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({type, found});
+        return found;
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -79,7 +96,8 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-    // Destroy is deferred to the end of the frame; children die with their parent.
+    // Destroy is deferred to the end of the frame; children die with their parent. Destroying
+    // an object whose destroy hooks are already running does nothing.
     static void Destroy(GameObject* go);
     static void Destroy(GameObject* go, float delaySeconds);  // game time
     static void Destroy(Component* c);
@@ -90,12 +108,15 @@ public:
 private:
     friend class SceneRuntime;
     friend class Scene;
+    friend class SceneNode;
     struct Token {};
 public:
     // Use Create; the token keeps construction inside the engine.
     GameObject(Token, std::string name) : name_(std::move(name)), node_(this) {}
 private:
     void Attach(std::shared_ptr<Component> c);
+    // Called by the node once it has a new parent: a scene owns everything under its roots.
+    void FollowParentScene();
     template <typename F> void VisitTree(bool includeInactive, F&& f) const {
         VisitTreeImpl(includeInactive, [&](const GameObject& g) { return f(g); });
     }
@@ -104,7 +125,10 @@ private:
     std::string name_;
     SceneNode node_;
     Scene* scene_ = nullptr;
-    std::vector<std::shared_ptr<Component>> components_;
+    std::vector<std::shared_ptr<Component>> components_;  // a removed one leaves a null until frame end
+    struct Lookup { unsigned type; void* found; };
+    mutable std::vector<Lookup> lookups_;  // typed lookups answered since the components last changed
+    size_t sceneSlot_ = 0;                 // index in its scene's object list
     std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -23,6 +23,7 @@ protected:
 private:
     friend class SceneRuntime;
     bool destroyRequested_ = false;
+    bool dying_ = false;  // its destroy hooks are running or have run: a second destroy is skipped
 };
 
 template <typename T>

@@ -37,7 +37,10 @@ void Resources::CheckTemplates(const std::vector<TemplateRef>& names, ContentPro
 }
 void Resources::ClearTemplates() { Templates().clear(); }
 
-GameObject* Resources::Instantiate(const std::string& path, SceneNode* parent, Scene* scene) {
+namespace {
+struct Pose { Vec3 position; Quat rotation; };
+
+GameObject* Copy(const std::string& path, SceneNode* parent, Scene* scene, const Pose* pose) {
     auto it = Templates().find(path);
     if (it == Templates().end()) return nullptr;
     auto& rt = SceneRuntime::Get();
@@ -45,8 +48,20 @@ GameObject* Resources::Instantiate(const std::string& path, SceneNode* parent, S
     rt.BeginAwakeBatch();
     GameObject* root = it->second(*scene);
     if (root && parent) root->node().SetParent(parent, false);
+    if (root && pose) root->node().SetPositionAndRotation(pose->position, pose->rotation);
     rt.EndAwakeBatch();
     return root;
+}
+}  // namespace
+
+GameObject* Resources::Instantiate(const std::string& path, SceneNode* parent, Scene* scene) {
+    return Copy(path, parent, scene, nullptr);
+}
+
+GameObject* Resources::Instantiate(const std::string& path, const Vec3& position, const Quat& rotation,
+                                   SceneNode* parent) {
+    const Pose pose{position, rotation};
+    return Copy(path, parent, nullptr, &pose);
 }
 
 void Resources::SetContentDir(std::string dir) {

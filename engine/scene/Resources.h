@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "engine/core/Math.h"
 
 namespace tl {
 
@@ -33,9 +34,14 @@ public:
     // Adds a problem for each name that no template is registered under.
     static void CheckTemplates(const std::vector<TemplateRef>& names, ContentProblems& problems);
     static void ClearTemplates();
-    // Copies a template: creation hooks of the copy run inside this call, after the whole tree
-    // exists. Returns null (no log) when there is no such template.
+    // Copies a template: creation hooks of the copy run inside this call (also inside a scene or
+    // template builder), after the whole tree exists. Returns null (no log) when there is no
+    // such template.
     static GameObject* Instantiate(const std::string& path, SceneNode* parent = nullptr, Scene* scene = nullptr);
+    // The same, with the copy's root at a world pose before its hooks run, so they and the
+    // bodies they make see where it stands.
+    static GameObject* Instantiate(const std::string& path, const Vec3& position, const Quat& rotation,
+                                   SceneNode* parent = nullptr);
 
     static void SetContentDir(std::string dir);
     static const std::string& ContentDir();

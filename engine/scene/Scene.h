@@ -21,9 +21,8 @@ public:
     bool isLoaded() const { return loaded_; }
 
     std::vector<GameObject*> GetRootGameObjects() const;
-    // Every object of the scene in creation order (roots and children). While the engine walks
-    // the scene (during updates and routine steps) an object destroyed or moved away leaves an
-    // empty slot until the walk ends: skip nulls.
+    // Every object of the scene in creation order (roots and children). An object destroyed or
+    // moved away leaves an empty slot until the end of the frame: skip nulls.
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
     GameObject* FindByName(const std::string& name) const;
 
@@ -35,6 +34,7 @@ private:
     int handle_;
     bool loaded_ = true;
     std::vector<std::shared_ptr<GameObject>> objects_;
+    size_t emptySlots_ = 0;  // removed once per frame, in one pass
 };
 
 }  // namespace tl

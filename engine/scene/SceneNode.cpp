@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include "engine/scene/GameObject.h"
 
 namespace tl {
 
@@ -73,8 +74,10 @@ Vec3 SceneNode::InverseTransformDirection(const Vec3& world) const {
 
 void SceneNode::DetachFromParent() {
     if (!parent_) return;
+    // From the back: a tree torn down leaf first finds each child at the end.
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
 }
 
@@ -101,6 +104,7 @@ void SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
         }
     }
     MarkDirty();
+    if (parent_ && owner_) owner_->FollowParentScene();
 }
 
 SceneNode* SceneNode::GetChild(int index) const {

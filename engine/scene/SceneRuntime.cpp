@@ -30,13 +30,13 @@ SceneRuntime::SceneRuntime(Engine& e) : engine(e) {
 }
 
 SceneRuntime::~SceneRuntime() {
-    // Tear everything down with the hooks, newest scene first, keep-alive objects last.
-    while (!scenes.empty()) UnloadNow(scenes.back().get());
-    if (keepAlive) {
-        Scene* ka = keepAlive.get();
-        for (GameObject* root : ka->GetRootGameObjects()) DestroyNow(root);
-        keepAlive.reset();
-    }
+    // Tear everything down with the hooks, newest scene first, keep-alive objects last; what
+    // the hooks make meanwhile goes too.
+    do {
+        while (!scenes.empty()) UnloadNow(scenes.back().get());
+        if (keepAlive) DestroyEverythingIn(keepAlive.get());
+    } while (!scenes.empty());
+    keepAlive.reset();
     routines.clear();
     if (g_runtime == this) g_runtime = nullptr;
 }
@@ -64,12 +64,26 @@ std::vector<Scene*> SceneRuntime::Loaded() {
     return out;
 }
 
+void SceneRuntime::AddToScene(std::shared_ptr<GameObject> go, Scene* scene) {
+    go->scene_ = scene;
+    go->sceneSlot_ = scene->objects_.size();
+    scene->objects_.push_back(std::move(go));
+}
+
+void SceneRuntime::RemoveFromScene(GameObject* go) {
+    Scene* s = go->scene_;
+    if (!s) return;
+    // Leaves a gap, so walks in progress keep their indices; Compact closes it.
+    s->objects_[go->sceneSlot_] = nullptr;
+    ++s->emptySlots_;
+    go->scene_ = nullptr;
+}
+
 GameObject* SceneRuntime::CreateObject(std::string name, Scene* scene) {
     if (!scene) scene = active ? active : NewScene("Untitled", -1);
     auto go = std::make_shared<GameObject>(GameObject::Token{}, std::move(name));
-    go->scene_ = scene;
     GameObject* raw = go.get();
-    scene->objects_.push_back(std::move(go));
+    AddToScene(std::move(go), scene);
     return raw;
 }
 
@@ -77,26 +91,26 @@ void SceneRuntime::AttachComponent(GameObject* go, std::shared_ptr<Component> c)
     c->owner_ = go;
     Component* raw = c.get();
     go->components_.push_back(std::move(c));
+    go->lookups_.clear();
     SyncComponent(raw);
 }
 
 void SceneRuntime::MoveToScene(GameObject* root, Scene* scene) {
-    if (!root || !scene || root->scene_ == scene) return;
+    if (!root || !scene || root->dying_ || !root->scene_ || root->scene_ == scene) return;
     if (root->node().parent()) root->node().SetParent(nullptr, true);
+    MoveSubtree(root, scene);
+}
+
+void SceneRuntime::MoveSubtree(GameObject* go, Scene* scene) {
+    if (go->dying_) return;  // it goes with the destroy under way
     std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* go : subtree) {
-        Scene* from = go->scene_;
-        auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
-                               [&](const std::shared_ptr<GameObject>& p) { return p.get() == go; });
-        if (it == from->objects_.end()) continue;
-        std::shared_ptr<GameObject> keep = *it;
-        *it = nullptr;  // compacted later, so running iterations stay valid
-        needsCompact = true;
-        go->scene_ = scene;
-        scene->objects_.push_back(std::move(keep));
+    CollectSubtree(go, subtree);
+    for (GameObject* each : subtree) {
+        if (!each->scene_ || each->scene_ == scene) continue;
+        auto keep = std::static_pointer_cast<GameObject>(each->shared_from_this());  // the old scene lets go
+        RemoveFromScene(each);
+        AddToScene(std::move(keep), scene);
     }
-    Compact();
 }
 
 void SceneRuntime::SyncComponent(Component* c) {
@@ -138,12 +152,24 @@ void SceneRuntime::RefreshActivation(GameObject* root) {
         if (c->owner_) SyncComponent(c.get());
 }
 
+void SceneRuntime::BeginAwakeBatch() {
+    ++awakeBatchDepth;
+    awakeBatchStarts.push_back(pendingAwake.size());
+}
+
 void SceneRuntime::EndAwakeBatch() {
-    if (--awakeBatchDepth > 0) return;
-    auto pending = std::move(pendingAwake);
-    pendingAwake.clear();
-    for (auto& w : pending)
+    const size_t first = awakeBatchStarts.back();
+    awakeBatchStarts.pop_back();
+    --awakeBatchDepth;
+    // This batch's objects wake now, even inside an outer batch; what their hooks make wakes
+    // at once, as outside any batch.
+    std::vector<std::weak_ptr<Component>> mine(pendingAwake.begin() + static_cast<std::ptrdiff_t>(first),
+                                               pendingAwake.end());
+    pendingAwake.resize(first);
+    const int outerDepth = std::exchange(awakeBatchDepth, 0);
+    for (auto& w : mine)
         if (auto c = w.lock()) SyncComponent(c.get());
+    awakeBatchDepth = outerDepth;
 }
 
 void SceneRuntime::RequestDestroy(GameObject* go) {
@@ -165,8 +191,9 @@ void SceneRuntime::RequestDestroyDelayed(GameObject* go, float delay) {
 }
 
 void SceneRuntime::DestroyComponentNow(Component* c) {
-    if (!c || !c->owner_) return;
+    if (!c || c->dying_ || !c->owner_ || c->owner_->dying_) return;
     auto keep = std::static_pointer_cast<Component>(c->shared_from_this());
+    c->dying_ = true;
     c->destroyRequested_ = true;
     if (c->enableSent_) {
         c->enableSent_ = false;
@@ -175,50 +202,83 @@ void SceneRuntime::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     if (c->awoken_) CallOnDestroy(*c);
     GameObject* go = c->owner_;
+    if (!go) return;  // its object went meanwhile, and took it along
     for (auto& slot : go->components_)
         if (slot.get() == c) slot = nullptr;
-    needsCompact = true;
+    go->lookups_.clear();
+    componentGaps.push_back(std::static_pointer_cast<GameObject>(go->shared_from_this()));
     c->owner_ = nullptr;
-    Compact();
 }
 
 void SceneRuntime::DestroyNow(GameObject* root) {
-    if (!root) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    std::vector<std::shared_ptr<GameObject>> keepAliveUntilDone;
-    for (GameObject* go : subtree) {
+    if (!root || root->dying_ || !root->scene_) return;
+    // The tree, marked as dying. A part already dying belongs to a destroy under way further
+    // out (this one was started from its hooks): it is cut loose and left to that one.
+    std::vector<std::shared_ptr<GameObject>> doomed;
+    auto take = [&](GameObject* go) {
+        go->dying_ = true;
         go->destroyRequested_ = true;
-        keepAliveUntilDone.push_back(std::static_pointer_cast<GameObject>(go->shared_from_this()));
+        doomed.push_back(std::static_pointer_cast<GameObject>(go->shared_from_this()));
+    };
+    take(root);
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        const auto& children = doomed[i]->node().children();
+        for (size_t k = 0; k < children.size();) {
+            GameObject* child = children[k]->gameObject();
+            if (child->dying_) {
+                child->node().SetParent(nullptr, true);
+                continue;
+            }
+            take(child);
+            ++k;
+        }
     }
-    // Disable everything first, then destroy: a destroy hook sees its siblings disabled.
-    for (GameObject* go : subtree)
-        for (auto& c : std::vector<std::shared_ptr<Component>>(go->components_))
+    // Disable everything first, then destroy: a destroy hook sees its siblings disabled. By
+    // index and holding each component, as hooks may add or destroy components.
+    for (size_t i = 0; i < doomed.size(); ++i)
+        for (size_t j = 0; j < doomed[i]->components_.size(); ++j) {
+            std::shared_ptr<Component> c = doomed[i]->components_[j];
             if (c && c->enableSent_) {
                 c->enableSent_ = false;
                 CallOnDisable(*c);
             }
-    for (GameObject* go : subtree)
-        for (auto& c : std::vector<std::shared_ptr<Component>>(go->components_)) {
-            if (!c) continue;
+        }
+    for (size_t i = 0; i < doomed.size(); ++i)
+        for (size_t j = 0; j < doomed[i]->components_.size(); ++j) {
+            std::shared_ptr<Component> c = doomed[i]->components_[j];
+            if (!c || c->dying_) continue;
+            c->dying_ = true;
             c->destroyRequested_ = true;
             StopRoutinesOf(c.get());
             if (c->awoken_) CallOnDestroy(*c);
         }
-    root->node().SetParent(nullptr, false);
-    for (GameObject* go : subtree) {
-        Scene* s = go->scene_;
-        if (s)
-            for (auto& slot : s->objects_)
-                if (slot.get() == go) slot = nullptr;
+    // Objects the hooks put under the dying ones die with them, before their parents go.
+    for (bool found = true; found;) {
+        found = false;
+        for (size_t i = 0; i < doomed.size(); ++i)
+            for (SceneNode* child : doomed[i]->node().children())
+                if (!child->gameObject()->dying_) {
+                    DestroyNow(child->gameObject());
+                    found = true;
+                    break;
+                }
+    }
+    // Leaf first, so each node leaves the end of its parent's child list.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        GameObject* go = it->get();
+        go->node().SetParent(nullptr, false);
+        RemoveFromScene(go);
         for (auto& c : go->components_)
             if (c) c->owner_ = nullptr;
-        go->scene_ = nullptr;
+        go->lookups_.clear();
     }
-    needsCompact = true;
-    // Children's nodes point at each other; drop the links before the objects go.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->node().SetParent(nullptr, false);
-    Compact();
+}
+
+void SceneRuntime::DestroyEverythingIn(Scene* scene) {
+    // By index: objects the hooks make in this scene join the end of the list and go too.
+    auto& objs = scene->objects_;
+    for (size_t i = 0; i < objs.size(); ++i)
+        if (GameObject* go = objs[i].get(); go && !go->dying_) DestroyNow(go->node().root()->gameObject());
 }
 
 void SceneRuntime::ProcessDestroys() {
@@ -238,24 +298,29 @@ void SceneRuntime::ProcessDestroys() {
         for (auto& w : batch) {
             auto obj = w.lock();
             if (!obj) continue;
-            if (auto* go = dynamic_cast<GameObject*>(obj.get())) {
-                if (go->scene_) DestroyNow(go);
-            } else if (auto* c = dynamic_cast<Component*>(obj.get())) {
-                DestroyComponentNow(c);
-            }
+            if (auto* go = dynamic_cast<GameObject*>(obj.get())) DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(obj.get())) DestroyComponentNow(c);
         }
     }
-    Compact();
 }
 
 void SceneRuntime::Compact() {
-    if (!needsCompact || iterationDepth > 0) return;
-    needsCompact = false;
     for (Scene* s : Loaded()) {
-        std::erase(s->objects_, nullptr);
-        for (auto& go : s->objects_) std::erase(go->components_, nullptr);
+        if (s->emptySlots_ == 0) continue;
+        auto& objs = s->objects_;
+        size_t kept = 0;
+        for (size_t i = 0; i < objs.size(); ++i)
+            if (objs[i]) {
+                objs[i]->sceneSlot_ = kept;
+                if (kept != i) objs[kept] = std::move(objs[i]);
+                ++kept;
+            }
+        objs.resize(kept);
+        s->emptySlots_ = 0;
     }
-    std::erase_if(routines, [](const RoutineEntry& r) { return r.done; });
+    for (auto& w : std::exchange(componentGaps, {}))
+        if (auto go = w.lock()) std::erase(go->components_, nullptr);
+    if (std::exchange(routinesEnded, false)) std::erase_if(routines, [](const RoutineEntry& r) { return r.done; });
 }
 
 void SceneRuntime::RunPendingStarts() {
@@ -263,6 +328,7 @@ void SceneRuntime::RunPendingStarts() {
     for (size_t i = 0; i < pendingStarts.size(); ++i) {
         auto c = pendingStarts[i].lock();
         if (!c || c->started_ || !c->enableSent_ || c->destroyRequested_) continue;
+        if (!c->owner_ || c->owner_->destroyRequested_) continue;  // destroyed before its first update
         c->started_ = true;
         CallStart(*c);
     }
@@ -279,8 +345,10 @@ RoutineHandle SceneRuntime::StartRoutine(Component* host, RoutineStep step, std:
         Log::Warning("A routine can't start on an inactive or destroyed component");
         return {};
     }
+    host->hadRoutines_ = true;
     RoutineEntry e{nextRoutineId++, std::static_pointer_cast<Component>(host->shared_from_this()),
-                   std::move(owner), hasOwner, std::make_shared<RoutineStep>(std::move(step)), Wait::NextFrame(), 0, 0, false};
+                   std::move(owner), hasOwner, std::make_shared<RoutineStep>(std::move(step)), Wait::NextFrame(), 0, 0, 0,
+                   false};
     const uint64_t id = e.id;
     routines.push_back(std::move(e));
     Advance(routines.size() - 1);
@@ -294,15 +362,15 @@ void SceneRuntime::Advance(size_t index) {
     std::shared_ptr<RoutineStep> step = routines[index].step;
     const Wait next = (*step)();
     auto it = routines.begin() + static_cast<std::ptrdiff_t>(std::min(index, routines.size()));
-    if (it == routines.end() || it->id != id)  // the list was compacted during the step
+    if (it == routines.end() || it->id != id)
         it = std::find_if(routines.begin(), routines.end(), [&](const RoutineEntry& e) { return e.id == id; });
     if (it == routines.end() || it->done) return;
     it->wait = next;
     switch (next.kind) {
-        case Wait::Kind::Done: it->done = true; needsCompact = true; break;
+        case Wait::Kind::Done: it->done = true; routinesEnded = true; break;
         case Wait::Kind::FixedStep: it->issuedSerial = fixedSerial; break;
         case Wait::Kind::EndOfFrame: it->issuedSerial = endSerial; break;
-        case Wait::Kind::NextFrame: it->issuedSerial = frameSerial; break;
+        case Wait::Kind::NextFrame: it->issuedFrame = Time::frameCount(); break;
         case Wait::Kind::Seconds:
             it->issuedSerial = frameSerial;
             it->wakeTime = (next.unscaled ? Time::unscaledTime() : Time::time()) + next.seconds;
@@ -314,17 +382,19 @@ void SceneRuntime::StopRoutine(uint64_t id) {
     for (auto& r : routines)
         if (r.id == id && !r.done) {
             r.done = true;
-            needsCompact = true;
+            routinesEnded = true;
         }
 }
 
-void SceneRuntime::StopRoutinesOf(const Component* host) {
+void SceneRuntime::StopRoutinesOf(Component* host) {
+    // Most components never start one: they skip the walk over every routine.
+    if (!std::exchange(host->hadRoutines_, false)) return;
     for (auto& r : routines) {
         if (r.done) continue;
         auto h = r.host.lock();
         if (!h || h.get() == host) {
             r.done = true;
-            needsCompact = true;
+            routinesEnded = true;
         }
     }
 }
@@ -336,11 +406,12 @@ void SceneRuntime::ResumeRoutines(Wait::Kind phase) {
         case Wait::Kind::EndOfFrame: serial = ++endSerial; break;
         default: serial = ++frameSerial; break;
     }
-    ++iterationDepth;
+    const long long frame = Time::frameCount();
     const size_t count = routines.size();  // routines started now wait for the next round
     for (size_t i = 0; i < count && i < routines.size(); ++i) {
         RoutineEntry& r = routines[i];
-        if (r.done || r.issuedSerial >= serial) continue;
+        if (r.done) continue;
+        if (r.wait.kind == Wait::Kind::NextFrame ? r.issuedFrame >= frame : r.issuedSerial >= serial) continue;
         const bool matches = r.wait.kind == phase ||
                              (phase == Wait::Kind::NextFrame && r.wait.kind == Wait::Kind::Seconds);
         if (!matches) continue;
@@ -352,12 +423,11 @@ void SceneRuntime::ResumeRoutines(Wait::Kind phase) {
         if (!host || !host->owner_ || host->IsDestroyRequested() || !host->owner_->activeInHierarchy() ||
             (r.hasOwner && r.owner.expired())) {
             r.done = true;  // its host or owner is gone: it ends without another step
-            needsCompact = true;
+            routinesEnded = true;
             continue;
         }
         Advance(i);
     }
-    --iterationDepth;
 }
 
 void SceneRuntime::UnloadNow(Scene* scene) {
@@ -365,12 +435,11 @@ void SceneRuntime::UnloadNow(Scene* scene) {
     if (it == scenes.end()) return;
     std::shared_ptr<Scene> keep = *it;
     for (size_t i = 0; i < engine.modules().size(); ++i) engine.modules()[i]->OnSceneUnloading(*scene);
-    for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
+    DestroyEverythingIn(scene);
     scene->loaded_ = false;
     scenes.erase(std::find(scenes.begin(), scenes.end(), keep));
     if (active == scene) active = scenes.empty() ? nullptr : scenes.front().get();
     sceneUnloaded.Invoke(scene);
-    Compact();
 }
 
 void SceneRuntime::ApplySceneChanges() {

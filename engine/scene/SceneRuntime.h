@@ -45,25 +45,36 @@ public:
     void ApplySceneChanges();
     void UnloadNow(Scene* scene);
 
-    // Objects.
+    // Objects. Removing one leaves an empty slot (constant time); Compact, once per frame,
+    // closes the gaps.
     GameObject* CreateObject(std::string name, Scene* scene);
     void AttachComponent(GameObject* go, std::shared_ptr<Component> c);
+    // Moves a root (a child is unparented first) and everything under it.
     void MoveToScene(GameObject* root, Scene* scene);
+    // Moves an object and everything under it, keeping its parent (which lives in `scene`).
+    void MoveSubtree(GameObject* go, Scene* scene);
     // Brings every component of the subtree in line with its object's activity.
     void RefreshActivation(GameObject* root);
     void SyncComponent(Component* c);
     void RequestDestroy(GameObject* go);
     void RequestDestroy(Component* c);
     void RequestDestroyDelayed(GameObject* go, float delay);
+    // Both skip what is already dying, so a hook may destroy anything at once.
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    // Destroys every object of the scene, also those its hooks make meanwhile.
+    void DestroyEverythingIn(Scene* scene);
     void ProcessDestroys();
     void Compact();
+    void AddToScene(std::shared_ptr<GameObject> go, Scene* scene);
+    void RemoveFromScene(GameObject* go);
 
-    // Templates: objects made inside a batch are awoken when the outermost batch ends.
+    // Templates: objects made inside a batch are awoken when their batch ends (an inner batch,
+    // such as a copy made by a scene builder, awakens its own objects when it ends).
     int awakeBatchDepth = 0;
+    std::vector<size_t> awakeBatchStarts;  // where each open batch's entries begin
     std::vector<std::weak_ptr<Component>> pendingAwake;
-    void BeginAwakeBatch() { ++awakeBatchDepth; }
+    void BeginAwakeBatch();
     void EndAwakeBatch();
 
     // Routines.
@@ -76,6 +87,7 @@ public:
         Wait wait;
         double wakeTime;
         uint64_t issuedSerial;
+        long long issuedFrame;
         bool done;
     };
     std::vector<RoutineEntry> routines;
@@ -83,20 +95,22 @@ public:
     uint64_t fixedSerial = 0, frameSerial = 0, endSerial = 0;
     RoutineHandle StartRoutine(Component* host, RoutineStep step, std::weak_ptr<const void> owner, bool hasOwner);
     void StopRoutine(uint64_t id);
-    void StopRoutinesOf(const Component* host);
+    void StopRoutinesOf(Component* host);
     void ResumeRoutines(Wait::Kind phase);
     void Advance(size_t index);
 
-    // Per-phase component iteration over every loaded scene; skips what is not live.
+    // Per-phase component iteration over every loaded scene; skips what is not live, and calls
+    // each component at most once per walk even if its object moves to a later scene meanwhile.
     template <typename F> void ForEachLiveComponent(F&& f);
     void RunPendingStarts();
     std::vector<std::weak_ptr<Component>> pendingStarts;  // enabled, not yet started
-    int iterationDepth = 0;
+    unsigned walkStamp = 0;
 
     struct TimedDestroy { std::weak_ptr<Object> target; double at; };
     std::vector<TimedDestroy> timedDestroys;
     std::vector<std::weak_ptr<Object>> pendingDestroys;
-    bool needsCompact = false;
+    std::vector<std::weak_ptr<GameObject>> componentGaps;  // objects with a removed component
+    bool routinesEnded = false;                            // finished routines to drop
 
     // Hooks reach private virtuals through here.
     static void CallAwake(Component& c) { c.Awake(); }
@@ -111,7 +125,7 @@ public:
 
 template <typename F>
 void SceneRuntime::ForEachLiveComponent(F&& f) {
-    ++iterationDepth;
+    const unsigned stamp = ++walkStamp;
     auto visit = [&](Scene* s) {
         auto& objs = s->objects_;
         for (size_t i = 0; i < objs.size(); ++i) {
@@ -119,7 +133,8 @@ void SceneRuntime::ForEachLiveComponent(F&& f) {
             if (!go || go->destroyRequested_ || !go->activeInHierarchy()) continue;
             for (size_t j = 0; j < go->components_.size(); ++j) {
                 Component* c = go->components_[j].get();
-                if (!c || !c->enableSent_ || c->destroyRequested_) continue;
+                if (!c || !c->enableSent_ || c->destroyRequested_ || c->walkStamp_ == stamp) continue;
+                c->walkStamp_ = stamp;
                 f(*c);
                 if (objs.size() <= i || objs[i].get() != go) break;  // the object went away
             }
@@ -127,7 +142,6 @@ void SceneRuntime::ForEachLiveComponent(F&& f) {
     };
     for (size_t k = 0; k < scenes.size(); ++k) visit(scenes[k].get());
     if (keepAlive) visit(keepAlive.get());
-    --iterationDepth;
 }
 
 }  // namespace tl

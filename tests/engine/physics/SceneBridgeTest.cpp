@@ -4,6 +4,7 @@
 #include <vector>
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -71,6 +72,23 @@ TEST_F(SceneBridgeTest, DynamicBodyDrivesItsNodeAndBothObjectsHearTheContact) {
     Frames(1);
     EXPECT_NEAR(rb->body()->position().x, 5, 1e-4f);
     EXPECT_EQ(boxLog->calls.back(), "contact exit");
+}
+
+TEST_F(SceneBridgeTest, BodyOfACopyMadeAtAPoseStartsThere) {
+    Resources::RegisterTemplate("Test/Crate", [](Scene& s) {
+        GameObject* go = GameObject::Create("Crate", &s);
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<Rigidbody>();
+        return go;
+    });
+    const Quat turn = math::Euler({0, 45, 0});
+    GameObject* crate = Resources::Instantiate("Test/Crate", Vec3{5, 4, -2}, turn);
+    Resources::ClearTemplates();
+    ASSERT_NE(crate, nullptr);
+    PhysicsBody* body = crate->GetComponent<Rigidbody>()->body();
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(glm::length(body->position() - Vec3(5, 4, -2)), 0.f, 1e-5f) << "made where the copy stands";
+    EXPECT_NEAR(std::abs(glm::dot(body->rotation(), turn)), 1.f, 1e-5f);
 }
 
 TEST_F(SceneBridgeTest, KinematicNodeDrivesItsBodyThroughATrigger) {

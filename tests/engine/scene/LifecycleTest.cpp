@@ -4,7 +4,10 @@
 #include <vector>
 #include "engine/core/Time.h"
 #include "engine/scene/Find.h"
+#include "HookProbe.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace tl {
@@ -43,6 +46,11 @@ protected:
         EngineTest::SetUp();
         g_calls.clear();
     }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Resources::ClearTemplates();
+    }
+    std::vector<std::string> calls;  // outlives the engine, whose teardown still runs hooks
 };
 
 using Calls = std::vector<std::string>;
@@ -190,6 +198,105 @@ TEST_F(LifecycleTest, TimeScaleZeroRunsNoFixedStepsButUpdatesGoOn) {
     Time::SetTimeScale(1);
     engine->Frame(5.0);  // a long hitch: catch-up is capped
     EXPECT_LE(r->fixedUpdates, 17);
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedInItsCreationHookNeverStarts) {
+    auto build = [&](Scene* scene) {
+        GameObject* go = GameObject::Create("short-lived", scene);
+        go->SetActive(false);  // so the hook's action is in place before it runs
+        go->AddComponent<test::HookProbe>(calls, "s")->onAwake = [](test::HookProbe& self) {
+            GameObject::Destroy(self.gameObject());
+        };
+        go->SetActive(true);
+    };
+    SceneManager::RegisterScene("DiesAtOnce", [&](Scene& s) { build(&s); });
+    for (const bool atFrameBoundary : {false, true}) {
+        calls.clear();
+        if (atFrameBoundary) SceneManager::LoadScene("DiesAtOnce");  // built after this frame's destroys
+        else build(nullptr);
+        Frames(3);
+        EXPECT_EQ(calls, (std::vector<std::string>{"s:Awake", "s:OnEnable", "s:OnDisable", "s:OnDestroy"}))
+            << (atFrameBoundary ? "built by a scene load" : "built between frames");
+    }
+}
+
+TEST_F(LifecycleTest, TemplateCopiedInsideABuilderHasAwokenWhenInstantiateReturns) {
+    Resources::RegisterTemplate("Test/Inner", [&](Scene& s) {
+        GameObject* root = GameObject::Create("Inner", &s);
+        root->AddComponent<test::HookProbe>(calls, "inner");
+        return root;
+    });
+    int awokenAtReturn = 0;
+    auto copyInner = [&](const char* where) {
+        GameObject* copy = Resources::Instantiate("Test/Inner");
+        ASSERT_NE(copy, nullptr) << where;
+        EXPECT_TRUE(copy->GetComponent<test::HookProbe>()->HasAwoken()) << where;
+        awokenAtReturn += copy->GetComponent<test::HookProbe>()->HasAwoken();
+    };
+    Resources::RegisterTemplate("Test/Outer", [&](Scene& s) {
+        copyInner("inside a template builder");
+        return GameObject::Create("Outer", &s);
+    });
+    SceneManager::RegisterScene("Builds", [&](Scene&) {
+        copyInner("inside a scene builder");
+        Resources::Instantiate("Test/Outer");
+    });
+    SceneManager::LoadScene("Builds");
+    Frames(1);
+    EXPECT_EQ(awokenAtReturn, 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "inner:Awake"), 2);
+}
+
+TEST_F(LifecycleTest, InstantiateAtAPoseShowsTheFinalPoseToCreationAndEnableHooks) {
+    struct PoseProbe : Component {
+        Vec3 inAwake{-1}, inEnable{-1};
+        Quat rotationInAwake{};
+        void Awake() override {
+            inAwake = node().position();
+            rotationInAwake = node().rotation();
+        }
+        void OnEnable() override { inEnable = node().position(); }
+    };
+    Resources::RegisterTemplate("Test/Posed", [](Scene& s) {
+        GameObject* root = GameObject::Create("Posed", &s);
+        root->node().SetLocalPosition({7, 7, 7});  // the template's own pose is replaced
+        GameObject::CreateChild(root->node(), "part")->AddComponent<PoseProbe>();
+        return root;
+    });
+    GameObject* parent = GameObject::Create("parent");
+    parent->node().SetPosition({10, 0, 0});
+    const Quat turn = math::Euler({0, 90, 0});
+    GameObject* copy = Resources::Instantiate("Test/Posed", Vec3{1, 2, 3}, turn, &parent->node());
+    ASSERT_NE(copy, nullptr);
+    auto* probe = copy->GetComponentInChildren<PoseProbe>();
+    EXPECT_EQ(copy->node().parent(), &parent->node());
+    for (const Vec3& seen : {probe->inAwake, probe->inEnable, copy->node().position()}) {
+        EXPECT_NEAR(seen.x, 1, 1e-5f);
+        EXPECT_NEAR(seen.y, 2, 1e-5f);
+        EXPECT_NEAR(seen.z, 3, 1e-5f);
+    }
+    EXPECT_NEAR(std::abs(glm::dot(probe->rotationInAwake, turn)), 1.f, 1e-5f);
+}
+
+TEST_F(LifecycleTest, TypedLookupsFollowComponentsAddedAndRemoved) {
+    struct Base : Component {};
+    struct Derived : Base {};
+    struct Other : Component {};
+    GameObject* go = GameObject::Create("a");
+    EXPECT_EQ(go->GetComponent<Base>(), nullptr);
+    auto* other = go->AddComponent<Other>();
+    auto* derived = go->AddComponent<Derived>();
+    EXPECT_EQ(go->GetComponent<Base>(), derived) << "a lookup answered 'none' before sees the new one";
+    EXPECT_EQ(go->GetComponent<Derived>(), derived);
+    auto* base = go->AddComponent<Base>();
+    EXPECT_EQ(go->GetComponent<Base>(), derived) << "still the first in order";
+    GameObject::Destroy(derived);
+    EXPECT_EQ(go->GetComponent<Base>(), derived) << "present until the frame ends";
+    Frames(1);
+    EXPECT_EQ(go->GetComponent<Base>(), base);
+    EXPECT_EQ(go->GetComponent<Derived>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Other>(), other);
+    EXPECT_EQ(go->GetComponents<Base>(), (std::vector<Base*>{base}));
 }
 
 }  // namespace

@@ -49,6 +49,31 @@ TEST_F(RoutineTest, EndOfFrameWaitStartedDuringUpdateResumesTheSameFrame) {
     EXPECT_EQ(s->ends, (std::vector<long long>{1, 1}));
 }
 
+TEST_F(RoutineTest, NextFrameWaitStartedDuringAFrameResumesTheNextFrame) {
+    // Started from Update, from a physics step, and from LateUpdate: each resumes one frame on.
+    class Starter : public Component {
+    public:
+        std::vector<long long> fromUpdate, fromFixed, fromLate;
+    protected:
+        void Update() override { Begin(fromUpdate); }
+        void FixedUpdate() override { Begin(fromFixed); }
+        void LateUpdate() override { Begin(fromLate); }
+    private:
+        void Begin(std::vector<long long>& frames) {
+            if (!frames.empty()) return;
+            StartRoutine([&frames] {
+                frames.push_back(Time::frameCount());
+                return frames.size() < 3 ? Wait::NextFrame() : Wait::Done();
+            });
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Starter>();
+    Frames(5);
+    EXPECT_EQ(s->fromUpdate, (std::vector<long long>{1, 2, 3}));
+    EXPECT_EQ(s->fromLate, (std::vector<long long>{1, 2, 3}));
+    EXPECT_EQ(s->fromFixed, (std::vector<long long>{2, 3, 4})) << "the first physics step falls in frame 2";
+}
+
 TEST_F(RoutineTest, SecondsWaitUsesTheChosenClock) {
     int scaled = 0, unscaled = 0;
     host()->StartRoutine([&, first = true]() mutable {

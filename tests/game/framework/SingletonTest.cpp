@@ -21,7 +21,11 @@ class CreatedThing : public SingletonCreate<CreatedThing> {};
 class LoadedThing : public SingletonLoad<LoadedThing> {
 public:
     int inits = 0;
-    void Init() override { ++inits; }
+    bool awokenBeforeInit = false;
+    void Init() override {
+        ++inits;
+        awokenBeforeInit = HasAwoken();
+    }
 };
 
 struct AssetThing : SingletonAssetCustom<AssetThing> {
@@ -106,6 +110,23 @@ TEST_F(SingletonTest, LoadedSingletonCopiesItsTemplateOrInitsTheOneInTheScene) {
     auto* placed = GameObject::Create("placed")->AddComponent<LoadedThing>();
     EXPECT_EQ(LoadedThing::Instance(), placed);
     EXPECT_EQ(placed->inits, 1);
+}
+
+TEST_F(SingletonTest, LoadedSingletonMadeInsideASceneBuilderIsInitialisedAfterItsCreationHook) {
+    Resources::RegisterTemplate("Singletons/LoadedThing", [](Scene& s) {
+        GameObject* go = GameObject::Create("template root", &s);
+        go->AddComponent<LoadedThing>();
+        return go;
+    });
+    LoadedThing* fromBuilder = nullptr;
+    SceneManager::RegisterScene("WithLoadedThing", [&](Scene&) { fromBuilder = LoadedThing::Instance(); });
+    SceneManager::LoadScene("WithLoadedThing");
+    Frames(1);
+    ASSERT_NE(fromBuilder, nullptr);
+    EXPECT_TRUE(fromBuilder->awokenBeforeInit);
+    EXPECT_EQ(LoadedThing::Instance(), fromBuilder);
+    EXPECT_EQ(fromBuilder->inits, 1);
+    Resources::ClearTemplates();
 }
 
 TEST_F(SingletonTest, LoadedSingletonWithoutTemplateLogsThePath) {

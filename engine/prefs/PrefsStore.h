@@ -25,9 +25,9 @@ public:
     virtual float GetFloat(std::string_view key, float defaultValue) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
     // A write never waits. True once the value is committed, or held in memory to be written in
-    // order as soon as the file is free (another program holds it; SaveDelayed); false (and the
-    // log says why, once for a read-only file) when it will not be saved. Reads see the value
-    // either way.
+    // order as soon as the file is free (another program holds it; SaveDelayed). False when it
+    // could not be saved: the log says why (a read-only file once, at open), and the value is
+    // held and tried again with the next ones. Reads see the value either way.
     virtual bool SetInt(std::string_view key, int32_t value) = 0;
     virtual bool SetFloat(std::string_view key, float value) = 0;
     virtual bool SetString(std::string_view key, std::string_view value) = 0;

@@ -314,11 +314,15 @@ bool SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
     if (held_.empty()) {
         const int rc = Upsert(key, value);
         if (rc == SQLITE_OK) return true;
-        if (!IsBusy(rc)) {
-            LogFailure("save", key, rc);
-            return false;
+        // Held either way: a busy file frees up, and a full disk may too.
+        held_.Set(key, std::move(value));
+        if (IsBusy(rc)) {
+            AnnounceDelay();
+            return true;
         }
-        AnnounceDelay();
+        LogFailure("save", key, rc);
+        heldErrorLogged_ = true;  // the retries stay quiet
+        return false;
     }
     // Behind earlier held changes, so that the file receives them in the order they were made.
     held_.Set(key, std::move(value));
@@ -378,11 +382,14 @@ void SqlitePrefsStore::DeleteAll() {
     if (!readOnly_ && held_.empty()) {
         const int rc = Run(deleteAll_);
         if (rc == SQLITE_OK) return;
-        if (!IsBusy(rc)) {
+        if (IsBusy(rc)) {
+            AnnounceDelay();
+        } else {
             LogFailure("delete", "*", rc);
-            return;
+            heldErrorLogged_ = true;
         }
-        AnnounceDelay();
+        held_.DeleteAll();
+        return;
     }
     held_.DeleteAll();
     WriteHeld();

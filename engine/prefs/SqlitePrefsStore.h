@@ -3,20 +3,21 @@
 // ints stored as INTEGER, floats as REAL, strings as TEXT.
 //
 // Durability: every write runs in autocommit through a cached prepared statement, so (unless
-// the file is busy, below) it is committed when it returns. The journal is WAL with synchronous=NORMAL: a commit is then in
-// the WAL file (the OS holds it even if the process is killed), and only an OS crash or power
-// loss can drop the last commits; the file itself never becomes corrupt through that.
+// the file is busy, below) it is committed when it returns. The journal is WAL with
+// synchronous=NORMAL: a commit is then in the WAL file (the OS holds it even if the process is
+// killed), and only an OS crash or power loss can drop the last commits; the file itself never
+// becomes corrupt through that.
 //
 // Opening checks the file (PRAGMA integrity_check). A file that is not a healthy database is
 // moved aside with its -wal/-shm, renamed "<file>.corrupt-YYYYMMDD-HHMMSS", a warning names both
-// paths, and a fresh store is opened. A file that can't be opened for other reasons (locked,
-// unreadable) is left alone and the open fails.
+// paths, and a fresh store is opened. A file that can't be opened for other reasons (locked
+// for longer than 2 s, unreadable) is left alone and the open fails.
 //
 // A write never waits for the file. While another program holds it (SQLITE_BUSY), changes are
 // held in memory (HeldWrites), reads see them, and one warning says saving is delayed; they are
 // written in order, in one transaction, by the next write or SaveDelayed (the game calls it
-// every frame) once the file is free. Closing waits a little for a last try and says what it
-// could not save.
+// every frame) once the file is free. Reads of the file wait at most 250 ms; Flush and closing
+// wait up to 1 s for a last try, and closing says what it could not save.
 //
 // A file this process may only read (whatever its journal mode) is opened as it is: saved values
 // are read, changes live in memory for the session, and one warning says they will not be saved.

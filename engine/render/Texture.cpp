@@ -16,10 +16,9 @@ Texture::Texture(int width, int height, TextureFormat format)
     pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
 }
 
-void Texture::SetBaker(std::function<void(Texture&)> bake) {
-    baker_ = std::move(bake);
-    if (baker_) std::vector<uint8_t>().swap(pixels_);
-    else pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
+Texture::Texture(int width, int height, TextureFormat format, std::function<void(Texture&)> bake)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), baker_(std::move(bake)), id_(g_nextTextureId++) {
+    if (!baker_) pixels_.assign(size_t(width_) * height_ * bytesPerPixel(), 0);
 }
 
 std::vector<uint8_t>& Texture::Baked() const {

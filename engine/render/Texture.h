@@ -2,7 +2,7 @@
 // A texture in CPU memory; the renderer uploads it on first use and again after MarkDirty().
 // Row 0 is v = 0 (the bottom of the picture in uv terms). Single-channel textures (the text
 // atlas) sample as white with alpha = the channel, so a tint colour gives coloured glyphs.
-// Pixels may be baked on first use (SetBaker): a run that never draws never makes them.
+// Pixels may be baked on first use: a run that never draws never makes them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +18,9 @@ enum class WrapMode { Clamp, Repeat };
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    // A texture whose pixels `bake` fills the first time anything reads or writes them (through
+    // pixels(), GetPixel, SetPixel, Fill), once; until then it holds no pixel memory.
+    Texture(int width, int height, TextureFormat format, std::function<void(Texture&)> bake);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,9 +30,6 @@ public:
     // Raw pixels, tightly packed rows; call MarkDirty() after writing them.
     std::vector<uint8_t>& pixels() { return Baked(); }
     const std::vector<uint8_t>& pixels() const { return Baked(); }
-    // `bake` fills the pixels the first time anything reads or writes them (through pixels(),
-    // GetPixel, SetPixel, Fill), once; until then the texture holds no pixel memory.
-    void SetBaker(std::function<void(Texture&)> bake);
     bool IsBaked() const { return !baker_; }
     // Colours in [0, 1]; an R8 texture stores and returns the alpha (white with that alpha).
     void SetPixel(int x, int y, const Color& c);

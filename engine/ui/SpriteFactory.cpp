@@ -58,9 +58,7 @@ void Rasterize(Texture& tex, const Shade& shade) {
 // A square RGBA texture whose pixels `shade` makes the first time they are needed.
 template <typename Shade>
 std::shared_ptr<Texture> Baked(int w, int h, Shade shade) {
-    auto tex = std::make_shared<Texture>(w, h, TextureFormat::RGBA8);
-    tex->SetBaker([shade = std::move(shade)](Texture& t) { Rasterize(t, shade); });
-    return tex;
+    return std::make_shared<Texture>(w, h, TextureFormat::RGBA8, [shade = std::move(shade)](Texture& t) { Rasterize(t, shade); });
 }
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {

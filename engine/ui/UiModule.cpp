@@ -71,10 +71,12 @@ struct UiModule::Walk {
                 }
             }
         }
-        // Straight over the components (by index: a build may add one): this runs for every UI
-        // object every frame, and a list of matches per object would be made and freed each time.
+        // This runs for every UI object every frame: a first-of-a-kind lookup settles most
+        // objects (no group, no graphic), the rest go straight over the components (by index:
+        // a build may add one) instead of making a list of matches.
         const auto& components = go.components();
-        for (size_t i = 0; i < components.size(); ++i) {
+        const bool hasGroup = go.GetComponent<CanvasGroup>() != nullptr;
+        for (size_t i = 0; hasGroup && i < components.size(); ++i) {
             const auto* g = dynamic_cast<const CanvasGroup*>(components[i].get());
             if (!g || !g->enabled()) continue;
             if (g->ignoreParentGroups) {
@@ -87,7 +89,8 @@ struct UiModule::Walk {
         }
         if (const Button* own = go.GetComponent<Button>()) s.button = own;
         const Button* button = s.button && s.button->isActiveAndEnabled() ? s.button : nullptr;
-        for (size_t i = 0; i < components.size(); ++i) {
+        const bool hasGraphic = go.GetComponent<Graphic>() != nullptr;
+        for (size_t i = 0; hasGraphic && i < components.size(); ++i) {
             auto* g = dynamic_cast<Graphic*>(components[i].get());
             if (!g || !g->enabled()) continue;
             const int seq = sequence++;

@@ -440,7 +440,7 @@ std::shared_ptr<Mesh> Extrusion(const std::vector<Vec2>& outline, float height, 
     auto uv = [&](const Vec2& q) { return (q - lo) / span; };
     const auto tris = Triangulate(p);
     for (int cap = 0; cap < 2; ++cap) {
-        const float y = cap ? height : 0.f;
+        const float y = cap ? height * 0.5f : -height * 0.5f;
         const Vec3 n{0, cap ? 1.f : -1.f, 0};
         const uint32_t first = uint32_t(b.mesh->positions.size());
         for (const Vec2& q : p) b.V({q.x, y, q.y}, n, uv(q));
@@ -451,8 +451,9 @@ std::shared_ptr<Mesh> Extrusion(const std::vector<Vec2>& outline, float height, 
         const Vec2 d = c - a;
         if (glm::length(d) < 1e-7f) continue;
         const Vec3 n = math::Normalize(Vec3(d.y, 0, -d.x));  // outward for a counter-clockwise outline
-        const uint32_t i0 = b.V({a.x, 0, a.y}, n, {0, 0}), i1 = b.V({c.x, 0, c.y}, n, {1, 0});
-        const uint32_t i2 = b.V({c.x, height, c.y}, n, {1, 1}), i3 = b.V({a.x, height, a.y}, n, {0, 1});
+        const float y0 = -height * 0.5f, y1 = height * 0.5f;
+        const uint32_t i0 = b.V({a.x, y0, a.y}, n, {0, 0}), i1 = b.V({c.x, y0, c.y}, n, {1, 0});
+        const uint32_t i2 = b.V({c.x, y1, c.y}, n, {1, 1}), i3 = b.V({a.x, y1, a.y}, n, {0, 1});
         b.Quad(i0, i1, i2, i3);
     }
     return b.Done();

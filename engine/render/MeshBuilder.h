@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> Quad(const Vec2& size = {1, 1}, const Color& color = Color
 // read them: +Y 1, -Y 6, +X 2, -X 5, +Z 4, -Z 3 (opposite sides sum to 7).
 std::shared_ptr<Mesh> Die(float size = 1, const Color& body = Color::White(), const Color& pipColor = {0.1f, 0.1f, 0.12f, 1});
 // A flat shape: the simple polygon `outline` (in XZ, either winding, no holes) extruded
-// from y = 0 up to `height`, with a flat top and bottom and sharp sides.
+// `height` along Y (centred on y = 0 like the others; the outline is kept where it is), with
+// a flat top and bottom and sharp sides.
 std::shared_ptr<Mesh> Extrusion(const std::vector<Vec2>& outline, float height, const Color& color = Color::White());
 // A copy of `source` pushed out along its normals by `width`, turned inside out and coloured
 // `color`: drawn with back faces culled (and an unlit material) only its far side shows, as

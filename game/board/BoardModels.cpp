@@ -74,9 +74,21 @@ std::shared_ptr<Mesh> Emblem(const std::vector<Piece>& pieces) {
     constexpr float kOutline = 0.045f, kBase = 0.03f, kFace = 0.05f;
     auto mesh = std::make_shared<Mesh>();
     for (const Piece& p : pieces)
-        if (p.lift == 0) mesh->Append(*meshes::Extrusion(Grown(p.shape, kOutline), kBase, kInk));
-    for (const Piece& p : pieces) mesh->Append(*meshes::Extrusion(p.shape, kFace + p.lift, p.color));
+        if (p.lift == 0) mesh->Append(*meshes::Extrusion(Grown(p.shape, kOutline), kBase, kInk), At({0, kBase * 0.5f, 0}));
+    for (const Piece& p : pieces) {
+        const float height = kFace + p.lift;
+        mesh->Append(*meshes::Extrusion(p.shape, height, p.color), At({0, height * 0.5f, 0}));
+    }
     mesh->MarkDirty();
+    // Spiky outlines grow past the box: fit every emblem to the same 1.0 across.
+    const Vec3 size = mesh->bounds().size();
+    const float across = std::max(size.x, size.z);
+    if (across > 1.f) {
+        auto fitted = std::make_shared<Mesh>();
+        fitted->Append(*mesh, At({0, 0, 0}, Quat(1, 0, 0, 0), {1.f / across, 1, 1.f / across}));
+        fitted->MarkDirty();
+        return fitted;
+    }
     return mesh;
 }
 

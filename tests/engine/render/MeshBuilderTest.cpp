@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"Cone", [] { return meshes::Cone(1, 3, 64); }, {2, 3, 2}, kPi * 1 * 3 / 3, 0.02f},
         BuilderCase{"Plane", [] { return meshes::Plane({4, 2}, 3); }, {4, 0, 2}, 0, 0},
         BuilderCase{"Quad", [] { return meshes::Quad({2, 1}); }, {2, 1, 0}, 0, 0},
+        // a concave L of area 3, clockwise on purpose: the builder winds it either way
+        BuilderCase{"Extrusion",
+                    [] { return meshes::Extrusion({{-1, -1}, {-1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, -1}}, 0.5f); },
+                    {2, 0.5f, 2}, 1.5f, 1e-4f},
         // a box rounded by 0.13 (flat part 0.74) less 21 pits of radius 0.36 * 0.74 / 3 and
         // depth 0.05, each with a shallow cone at its floor
         BuilderCase{"Die", [] { return meshes::Die(1); }, {1, 1, 1},
@@ -129,6 +133,21 @@ TEST(MeshBuilder, DieSidesCarryTheirPipsSunkInAndSumToSevenOpposite) {
     EXPECT_EQ(meshes::DieSideValue({0, 0, -1}), 3);
     EXPECT_EQ(meshes::DieSideValue({0.2f, -0.9f, 0.1f}), 6);
     EXPECT_EQ(meshes::DieSideValue({0, 0, 0}), 0);
+}
+
+TEST(MeshBuilder, OutlineShellGrowsAlongTheNormalsAndTurnsInsideOut) {
+    auto ball = meshes::Sphere(1, 24, 16, Color::White());
+    auto shell = meshes::OutlineShell(*ball, 0.1f, {0, 0, 0, 1});
+    ASSERT_TRUE(shell->Validate());
+    ASSERT_EQ(shell->vertexCount(), ball->vertexCount());
+    for (int i = 0; i < shell->vertexCount(); ++i) {
+        EXPECT_NEAR(glm::length(shell->positions[i]), 1.1f, 1e-4f);
+        EXPECT_EQ(shell->colors[i], Color(0, 0, 0, 1));
+    }
+    // Inside out: its front faces look inwards, so with back faces culled only its far side
+    // shows, round the ball's silhouette.
+    EXPECT_LT(SignedVolume(*shell), 0.f);
+    EXPECT_NEAR(-SignedVolume(*shell), SignedVolume(*ball) * 1.1f * 1.1f * 1.1f, 0.02f);
 }
 
 TEST(Mesh, ValidateNamesTheFault) {

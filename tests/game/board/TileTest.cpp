@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "engine/render/MeshRenderer.h"
+#include "game/board/BoardModels.h"
 #include "game/board/BossEmerge.h"
 #include "game/board/TileArt.h"
 #include "tests/game/board/BoardFixture.h"
@@ -179,3 +180,52 @@ TEST_F(BoardTest, TheBossRisesOneStagePerLoop) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl::test {
+namespace {
+
+// A shining tile keeps its own look: the shine glows round its foot and never lies over its
+// top (a plate over the top once turned shining tiles into larger white squares).
+TEST_F(BoardTest, ShiningTilesGlowRoundTheirFootWithTheirTopUncovered) {
+    board->InitTiles();
+    Frames(120);
+    int shining = 0;
+    for (BoardTile* tile : board->tiles) {
+        const bool shines = tile->tileType == TileType::Armory || tile->tileType == TileType::PiggyBank ||
+                            tile->tileType == TileType::RaceBonus;
+        ASSERT_EQ(bool(tile->tileFX), shines) << TileTypeName(tile->tileType);
+        if (!shines) continue;
+        ++shining;
+        const Bounds top = tile->GetComponent<MeshRenderer>()->mesh()->bounds();
+        const auto* glow = tile->tileFX->GetComponent<MeshRenderer>();
+        ASSERT_NE(glow, nullptr);
+        const Mat4 toTile = glm::inverse(tile->node().localToWorld()) * glow->node().localToWorld();
+        for (const Vec3& p : glow->mesh()->positions) {
+            const Vec3 q = Vec3(toTile * Vec4(p, 1));
+            EXPECT_LE(q.y, top.min().y + 0.05f) << "the glow stays at the tile's foot";
+            EXPECT_GE(std::max(std::abs(q.x), std::abs(q.z)), top.extents.x - 0.2f) << "the glow lies round the tile, not over it";
+        }
+    }
+    EXPECT_GT(shining, 0);
+}
+
+// Each kind's emblem fills most of its tile (the icon node shows it at 0.6 scale, so 0.8..1.05
+// across is about half to two thirds of a tile) and has a shape of its own.
+TEST(BoardModels, EveryKindHasALargeEmblemOfItsOwnShape) {
+    std::vector<std::pair<int, Vec3>> seen;
+    for (int k = 0; k < kTileTypeCount; ++k) {
+        auto emblem = models::TileEmblem(static_cast<TileType>(k));
+        ASSERT_TRUE(emblem->Validate()) << k;
+        const Vec3 size = emblem->bounds().size();
+        const float across = std::max(size.x, size.z);
+        EXPECT_GE(across, 0.8f) << TileTypeName(static_cast<TileType>(k));
+        EXPECT_LE(across, 1.05f) << TileTypeName(static_cast<TileType>(k));
+        EXPECT_LT(size.y, 0.15f) << "flat";
+        for (const auto& [count, other] : seen)
+            EXPECT_FALSE(count == emblem->vertexCount() && glm::distance(other, size) < 1e-3f) << TileTypeName(static_cast<TileType>(k));
+        seen.push_back({emblem->vertexCount(), size});
+    }
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -104,10 +104,11 @@ int RunGame(const Options& options) {
     if (options.dataDir) dataDir = *options.dataDir;
     std::unique_ptr<InstanceLock> dataFolderLock;
     if (!LockDataFolder(dataDir, dataFolderLock)) return 2;
-    Prefs::InstallPersistent(dataDir);
 
     bool headless = options.headless;
     Engine engine(MakePlatform(headless, options.screenshot.has_value()));
+    // The store belongs to the engine: it closes when the engine ends.
+    Prefs::InstallPersistent(dataDir);
     Renderer* renderer = InstallGameModules(engine, headless);
     AutoplayBot* bot = nullptr;
     if (options.autoplay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace tl {
@@ -18,23 +19,25 @@ private:
     AudioSystem& s_;
 };
 
+namespace {
+struct ToldUnavailable {
+    bool told = false;
+};
+}  // namespace
+
 AudioSystem::AudioSystem(int voiceCount) : mixer_(voiceCount), device_(std::make_unique<NullAudioDevice>()) {}
 
 AudioSystem::~AudioSystem() { device_.reset(); }
 
-AudioSystem& AudioSystem::Main() {
-    static AudioSystem system;
-    return system;
-}
+AudioSystem& AudioSystem::Main() { return EngineContext::Current().Get<AudioSystem>(); }
 
 bool AudioSystem::OpenDevice() {
     if (!device_->IsSilent()) return true;
     std::string error;
     auto sdl = SdlAudioDevice::Open(&mixer_, &error);
     if (!sdl) {
-        static bool warned = false;
-        if (!warned) {
-            warned = true;
+        if (bool& told = EngineContext::Current().Get<ToldUnavailable>().told; !told) {
+            told = true;
             Log::Warning("Audio device unavailable, sound is off: " + error);
         }
         return false;

@@ -16,11 +16,12 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The process-wide system that AudioSource uses by default (silent until opened).
+    // The current engine's system, which AudioSource uses by default (silent until opened); it
+    // closes its device when the engine ends.
     static AudioSystem& Main();
 
     // Opens the sound card through SDL. When that fails (no card, no driver) it logs
-    // "Audio device unavailable, sound is off: <reason>" once per process, stays on the null
+    // "Audio device unavailable, sound is off: <reason>" once per engine, stays on the null
     // device and returns false. Sounds already playing carry on either way.
     bool OpenDevice();
     // Back to the null device (closes the sound card).

@@ -1,5 +1,8 @@
 #pragma once
-// The clocks. The engine's loop advances them; everything else reads them.
+// The clocks. The engine's loop advances them; everything else reads them. They live in the
+// engine's context, so every engine starts at zero.
+#include "engine/core/EngineContext.h"
+
 namespace tl {
 
 class Time {
@@ -7,22 +10,28 @@ public:
     static constexpr float kDefaultFixedDelta = 0.02f;
 
     // Game time of this frame; inside a physics step, the step's own time.
-    static float time() { return s_.inFixedStep ? s_.fixedTime : s_.time; }
-    static float unscaledTime() { return s_.unscaledTime; }      // real time since start
-    static float deltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.deltaTime; }
-    static float unscaledDeltaTime() { return s_.unscaledDeltaTime; }
-    static float fixedDeltaTime() { return s_.fixedDeltaTime; }
-    static float fixedTime() { return s_.fixedTime; }            // game time of the current physics step
+    static float time() {
+        const State& s = S();
+        return s.inFixedStep ? s.fixedTime : s.time;
+    }
+    static float unscaledTime() { return S().unscaledTime; }      // real time since start
+    static float deltaTime() {
+        const State& s = S();
+        return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
+    }
+    static float unscaledDeltaTime() { return S().unscaledDeltaTime; }
+    static float fixedDeltaTime() { return S().fixedDeltaTime; }
+    static float fixedTime() { return S().fixedTime; }            // game time of the current physics step
     // Real time of the current physics step; it keeps pace with real time while time stands still.
-    static float fixedUnscaledTime() { return s_.fixedUnscaledTime; }
-    static float timeScale() { return s_.timeScale; }
+    static float fixedUnscaledTime() { return S().fixedUnscaledTime; }
+    static float timeScale() { return S().timeScale; }
     static void SetTimeScale(float scale);                        // negative values are taken as 0
-    static long long frameCount() { return s_.frameCount; }
-    static bool inFixedTimeStep() { return s_.inFixedStep; }
-    static int targetFrameRate() { return s_.targetFrameRate; }
-    static void SetTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
+    static long long frameCount() { return S().frameCount; }
+    static bool inFixedTimeStep() { return S().inFixedStep; }
+    static int targetFrameRate() { return S().targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { Mutable().targetFrameRate = fps; }
     // A frame counts at most this much game time (after scaling), so catch-up never spirals.
-    static float maximumDeltaTime() { return s_.maximumDeltaTime; }
+    static float maximumDeltaTime() { return S().maximumDeltaTime; }
 
     struct State {
         float time = 0, unscaledTime = 0;
@@ -37,11 +46,11 @@ public:
         int targetFrameRate = -1;
     };
     // For the engine's loop and for tests.
-    static State& Mutable() { return s_; }
-    static void Reset() { s_ = State{}; }
+    static State& Mutable() { return EngineContext::Current().Get<State>(); }
+    static void Reset() { Mutable() = State{}; }
 
 private:
-    static State s_;
+    static const State& S() { return Mutable(); }
 };
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -13,10 +14,7 @@ struct Installed {
     std::filesystem::path dataDir;
 };
 
-Installed& Current() {
-    static Installed current;
-    return current;
-}
+Installed& Current() { return EngineContext::Current().Get<Installed>(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide preferences store. Until a store is installed, an in-memory store serves
-// (tests use it), so Store() never fails.
+// The preferences store of the current engine (installed after the engine starts; it closes
+// when the engine ends). Until a store is installed, an in-memory store serves (tests use it),
+// so Store() never fails.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include "engine/core/EngineContext.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace tl {
 
 namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
-}
+// The enabled ones of the current engine.
+struct Cameras {
+    std::vector<Camera*> all;
+};
+std::vector<Camera*>& Registry() { return EngineContext::Current().Get<Cameras>().all; }
 void Unregister(Camera* c) {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), c), all.end());

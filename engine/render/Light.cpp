@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include "engine/core/EngineContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace tl {
@@ -11,10 +12,11 @@ Color RenderSettings::ambientLight{0.36f, 0.38f, 0.44f, 1.f};
 Color RenderSettings::groundLight{0.30f, 0.28f, 0.26f, 1.f};
 
 namespace {
-std::vector<Light*>& Registry() {
-    static std::vector<Light*> all;
-    return all;
-}
+// The enabled ones of the current engine.
+struct Lights {
+    std::vector<Light*> all;
+};
+std::vector<Light*>& Registry() { return EngineContext::Current().Get<Lights>().all; }
 void Unregister(Light* l) {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), l), all.end());

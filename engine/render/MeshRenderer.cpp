@@ -1,15 +1,17 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include "engine/core/EngineContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace tl {
 
 namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> all;
-    return all;
-}
+// The enabled ones of the current engine.
+struct MeshRenderers {
+    std::vector<MeshRenderer*> all;
+};
+std::vector<MeshRenderer*>& Registry() { return EngineContext::Current().Get<MeshRenderers>().all; }
 void Unregister(MeshRenderer* r) {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), r), all.end());

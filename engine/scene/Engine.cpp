@@ -9,16 +9,20 @@
 namespace tl {
 
 namespace {
-Engine* g_engine = nullptr;
-}
+struct CurrentEngine {
+    Engine* engine = nullptr;
+};
+}  // namespace
 
 Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
     if (!platform_) platform_ = std::make_unique<HeadlessPlatform>();
-    g_engine = this;
-    Time::Reset();
+    context().Get<CurrentEngine>().engine = this;
     // Microsecond stamps, so log lines read 0.02 rather than 0.0199999995.
     Log::SetClock([] { return Time::frameCount(); },
-                  [] { return g_engine ? std::round(g_engine->GameTime() * 1e6) / 1e6 : 0.0; });
+                  [] {
+                      Engine* e = Engine::Current();
+                      return e ? std::round(e->GameTime() * 1e6) / 1e6 : 0.0;
+                  });
     runtime_ = std::make_unique<SceneRuntime>(*this);
 }
 
@@ -26,11 +30,14 @@ Engine::~Engine() {
     runtime_.reset();  // scenes go first, while the modules still exist
     modules_.clear();
     Log::SetClock(nullptr, nullptr);
-    Time::Reset();
-    if (g_engine == this) g_engine = nullptr;
+    context().Clear();  // the audio device closes before the platform shuts down
+    platform_.reset();
 }
 
-Engine* Engine::Current() { return g_engine; }
+Engine* Engine::Current() {
+    CurrentEngine* current = EngineContext::Current().Find<CurrentEngine>();
+    return current ? current->engine : nullptr;
+}
 
 template <typename F>
 void Engine::ForEachModule(F&& f) {

@@ -10,6 +10,7 @@
 //   6. objects destroyed during the frame are removed; scene loads take effect
 #include <memory>
 #include <vector>
+#include "engine/core/EngineContext.h"
 #include "engine/scene/Platform.h"
 
 namespace tl {
@@ -34,11 +35,14 @@ public:
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Platform> platform);
-    ~Engine();  // destroys every scene (OnDisable/OnDestroy run) and resets the clocks
+    // Destroys every scene (OnDisable/OnDestroy run), the modules, then its context: the clocks,
+    // registries and everything else kept process-wide start afresh with the next engine.
+    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    EngineContext& context() { return context_.context(); }
     Platform& platform() { return *platform_; }
 
     // Modules run in the order added; the engine owns them.
@@ -73,6 +77,7 @@ private:
     void FixedSteps(double gameDelta);
     template <typename F> void ForEachModule(F&& f);
 
+    ScopedEngineContext context_;  // first: it outlives everything else here
     std::unique_ptr<Platform> platform_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<SceneRuntime> runtime_;

@@ -8,7 +8,10 @@
 namespace tl {
 
 namespace {
-SceneRuntime* g_runtime = nullptr;
+struct CurrentRuntime {
+    SceneRuntime* runtime = nullptr;
+};
+SceneRuntime*& Current() { return EngineContext::Current().Get<CurrentRuntime>().runtime; }
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
@@ -16,8 +19,8 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-SceneRuntime& SceneRuntime::Get() { return *g_runtime; }
-SceneRuntime* SceneRuntime::TryGet() { return g_runtime; }
+SceneRuntime& SceneRuntime::Get() { return *Current(); }
+SceneRuntime* SceneRuntime::TryGet() { return Current(); }
 
 std::vector<SceneRuntime::SceneEntry>& SceneRuntime::Registry() {
     static std::vector<SceneEntry> registry;
@@ -25,7 +28,7 @@ std::vector<SceneRuntime::SceneEntry>& SceneRuntime::Registry() {
 }
 
 SceneRuntime::SceneRuntime(Engine& e) : engine(e) {
-    g_runtime = this;
+    Current() = this;
     active = NewScene("Untitled", -1);
 }
 
@@ -38,7 +41,7 @@ SceneRuntime::~SceneRuntime() {
     } while (!scenes.empty());
     keepAlive.reset();
     routines.clear();
-    if (g_runtime == this) g_runtime = nullptr;
+    if (Current() == this) Current() = nullptr;
 }
 
 Scene* SceneRuntime::NewScene(const std::string& name, int buildIndex) {

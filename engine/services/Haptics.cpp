@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace tl {
@@ -17,10 +18,7 @@ struct HapticsState {
     std::function<double()> clock;
 };
 
-HapticsState& State() {
-    static HapticsState state;
-    return state;
-}
+HapticsState& State() { return EngineContext::Current().Get<HapticsState>(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/core/EngineContext.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectNode.h"
@@ -10,10 +11,11 @@
 namespace tl {
 
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> all;
-    return all;
-}
+// The enabled ones of the current engine.
+struct Canvases {
+    std::vector<Canvas*> all;
+};
+std::vector<Canvas*>& Registry() { return EngineContext::Current().Get<Canvases>().all; }
 }  // namespace
 
 Canvas::~Canvas() { std::erase(Registry(), this); }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -17,10 +18,8 @@ struct SdkState {
     std::vector<std::string> memory;
     bool warnedWrite = false;
 };
-SdkState& S() {
-    static SdkState s;
-    return s;
-}
+// One SDK per engine: a new engine starts it afresh.
+SdkState& S() { return EngineContext::Current().Get<SdkState>(); }
 }  // namespace
 
 void AdsSdk::Initialize(float delaySeconds) {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "game/board/BoardScreens.h"
 #include "game/progression/PlayerData.h"
@@ -9,10 +10,10 @@
 namespace tl {
 
 namespace {
-std::set<std::string>& Told() {
-    static std::set<std::string> told;
-    return told;
-}
+struct ToldLinks {
+    std::set<std::string> names;
+};
+std::set<std::string>& Told() { return EngineContext::Current().Get<ToldLinks>().names; }
 }  // namespace
 
 // A missing piece is worth one line, not one on every hop.

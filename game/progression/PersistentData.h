@@ -1,9 +1,13 @@
 #pragma once
 // One saved value: knows its id and default, reads the store once (on first use) and serves the
 // value from memory after that, writes through on every change and then tells its callback.
+// What it read belongs to the engine that was current then: under a new engine (whose store is
+// its own) it reads again.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include "engine/core/EngineContext.h"
 
 namespace tl {
 
@@ -13,9 +17,9 @@ public:
     PersistentDataBase(const PersistentDataBase&) = delete;
     PersistentDataBase& operator=(const PersistentDataBase&) = delete;
 
-    // Test-only. The game's values are static objects that live for the whole process and read
-    // the store once; a test that installs a fresh store must also forget what they cached from
-    // the previous one, or they would keep serving it. The game never calls this.
+    // Test-only. The game's values are static objects that read the store once per engine; a
+    // test that installs a fresh store under the same engine must also forget what they cached
+    // from the previous one, or they would keep serving it. The game never calls this.
     static void ResetAllCachesForTests();
 
 protected:
@@ -35,9 +39,11 @@ public:
 
     // The cached value, read from the store on first use.
     virtual const T& value() {
-        if (!hasValue) {
+        const uint64_t context = EngineContext::Current().generation();
+        if (!hasValue || cachedIn_ != context) {
             _value = GetValue();
             hasValue = true;
+            cachedIn_ = context;
         }
         return _value;
     }
@@ -60,6 +66,7 @@ protected:
     void ForgetCache() override { hasValue = false; }
 
     T _value{};
+    uint64_t cachedIn_ = 0;  // the generation of the context that _value was read under
 };
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/DefaultClips.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace tl {
@@ -33,6 +34,7 @@ private:
 TEST(SdlAudioDevice, WithoutADriverFallsBackToSilenceAndWarnsOnce) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
     ScopedLogCapture log;
+    ScopedEngineContext context;  // what an engine would be: the warning is once per engine
     AudioSystem audio;
     AudioSource src(audio);
     src.SetClip(MakeDefaultClip("Coin"));

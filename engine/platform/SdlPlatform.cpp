@@ -70,6 +70,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     // Focus counts as held until the window manager says otherwise: without one (Xvfb) no
     // focus event ever comes, and the game must not start paused.
     p->focus_ = true;
+    p->safeAreaInsets_ = options.safeAreaInsets;
+    p->fixedFrameDelta_ = options.fixedFrameDelta;
     p->lastTick_ = p->lastPresent_ = SDL_GetPerformanceCounter();
     Log::Info(std::string("SdlPlatform: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (p->vsync_ ? ", vsync" : ", no vsync"));
@@ -116,7 +118,7 @@ double SdlPlatform::FrameDelta() {
     uint64_t now = SDL_GetPerformanceCounter();
     double dt = double(now - lastTick_) / double(SDL_GetPerformanceFrequency());
     lastTick_ = now;
-    return dt;
+    return fixedFrameDelta_ > 0 ? fixedFrameDelta_ : dt;
 }
 
 void SdlPlatform::Present(int targetFrameRate) {

@@ -21,6 +21,12 @@ struct SdlPlatformOptions {
     bool highDpi = true;
     bool vsync = true;   // used when the driver offers it
     bool hidden = false; // tests that only need a context
+    // SDL 2 reports no notch or rounded corners: the insets (pixels; left, bottom, right, top)
+    // a device needs come from here.
+    Vec4 safeAreaInsets{0, 0, 0, 0};
+    // > 0: every frame counts as this many seconds, whatever the wall clock says, so frame N of
+    // a recorded picture is the same moment on any machine.
+    double fixedFrameDelta = 0;
 };
 
 class SdlPlatform : public Platform {
@@ -45,6 +51,7 @@ public:
     // spin and no stale buffer is shown.
     void Present(int targetFrameRate) override;
     Vec2 ScreenSize() const override;  // drawable size in pixels
+    Vec4 SafeAreaInsets() const override { return safeAreaInsets_; }
 
     // Every event PumpEvents reads goes to the listeners, in the order they were added, after
     // the platform's own handling. Listeners may add or remove listeners while called.
@@ -72,6 +79,8 @@ private:
     bool quit_ = false;
     bool focus_ = true;
     bool vsync_ = false;
+    Vec4 safeAreaInsets_{0, 0, 0, 0};
+    double fixedFrameDelta_ = 0;
     uint64_t lastTick_ = 0;
     uint64_t lastPresent_ = 0;
     std::vector<Listener> listeners_;

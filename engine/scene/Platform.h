@@ -21,6 +21,9 @@ public:
     virtual void Present(int targetFrameRate) = 0;
     // Drawable size in pixels (headless: the size it pretends to have).
     virtual Vec2 ScreenSize() const = 0;
+    // Edges of the screen hidden by a notch, rounded corners or system bars, in pixels:
+    // x left, y bottom, z right, w top. Zero where the platform reports none.
+    virtual Vec4 SafeAreaInsets() const { return {0, 0, 0, 0}; }
 };
 
 // No window, no GL, no audio: fixed 1/60 s frames as fast as the CPU allows.
@@ -35,9 +38,14 @@ public:
     double FrameDelta() override { return 1.0 / 60.0; }
     void Present(int) override {}
     Vec2 ScreenSize() const override { return size_; }
+    Vec4 SafeAreaInsets() const override { return insets_; }
+    // Tests and tools pose as another phone.
+    void SetScreenSize(Vec2 size) { size_ = size; }
+    void SetSafeAreaInsets(Vec4 insets) { insets_ = insets; }
 
 private:
     Vec2 size_;
+    Vec4 insets_{0, 0, 0, 0};
     bool quit_ = false;
 };
 

@@ -143,13 +143,20 @@ void BuildBoardScene(Scene& scene) {
     uiCamera->clearFlags = CameraClearFlags::DepthOnly;
     uiCamera->cullingMask = 0;
     uiCamera->depth = 1;
-    camObj->AddComponent<CameraMove>();
+    auto* cameraMove = camObj->AddComponent<CameraMove>();
 
     GameObject* fullBoard = GameObject::Create("FullBoardCamera", &scene);
     fullBoard->node().SetPositionAndRotation(content->camera.fullBoard.position, content->camera.fullBoard.Rotation());
     auto* fullBoardCam = fullBoard->AddComponent<Camera>();
     fullBoardCam->fieldOfView = content->camera.fullBoard.fieldOfView;
     fullBoardCam->SetEnabled(false);
+    // Both poses keep the whole plate in view: its box from its underside to the tiles' tops.
+    const float plateSize = 10.f * layout.spacing + layout.cornerSize + 0.8f;
+    const float plateBottom = -2.f * tuning.tileThickness - 0.3f;
+    for (float x : {-0.5f, 0.5f})
+        for (float z : {-0.5f, 0.5f})
+            for (float y : {plateBottom, 0.f}) cameraMove->framedPoints.push_back({x * plateSize, y, z * plateSize});
+    cameraMove->overview = fullBoardCam;
 
     GameObject* sun = GameObject::Create("Sun", &scene);
     sun->node().SetRotation(math::Euler(50, 150, 0));  // from behind the board, over the left: shadows fall towards the player
@@ -180,7 +187,6 @@ void BuildBoardScene(Scene& scene) {
     GameObject* boardObj = GameObject::Create("MainBoard", &scene);
     GameObject* plate = GameObject::CreateChild(boardObj->node(), "BoardPlate");
     plate->node().SetLocalPosition({0, -2.f * tuning.tileThickness - 0.15f, 0});
-    const float plateSize = 10.f * layout.spacing + layout.cornerSize + 0.8f;
     plate->AddComponent<MeshRenderer>(meshes::BevelledSlab({plateSize, 0.3f, plateSize}, 0.25f, 3, kGrass), Lit(Color::White(), "plate"));
     // The felt on top: lighter in the middle, darker towards the rim, with a faint sheen, so
     // the plate is never one flat colour.

@@ -29,29 +29,71 @@ Vec3 CameraMove::HeroPosition() const {
     return hero ? hero->node().position() : Vec3(0, 0, 0);
 }
 
+float CameraMove::Aspect() const {
+    const Camera* c = cam();
+    return c ? c->aspect() : 9.f / 16.f;
+}
+
+void CameraMove::SetPose(const Vec3& position) {
+    pose_ = position;
+    node().SetPosition(pose_ + shakeOffset_);
+}
+
+void CameraMove::SetShakeOffset(const Vec3& offset) {
+    shakeOffset_ = offset;
+    node().SetPosition(pose_ + shakeOffset_);
+}
+
+void CameraMove::SetBoardArea(const ViewArea& area) { boardArea_ = area; }
+
+void CameraMove::Reframe() {
+    framedAspect_ = Aspect();
+    framedArea_ = boardArea_;
+    if (framedPoints.empty()) return;
+    const float a = framedAspect_;
+    const ViewArea restArea = boardArea_.Inset(kRestMargin, kRestMargin * a);
+    const ViewArea panArea = boardArea_.Inset(kPanMargin, kPanMargin * a);
+    const CameraLens follow{playerRotation, kRestFieldOfView, a};
+    rest_ = FitPosition(framedPoints, follow, restArea);
+    followBox_ = PanRange(framedPoints, follow, rest_, panArea);
+    playerOffset = rest_ - heroStart_;
+    if (Camera* o = overview.get()) {
+        const CameraLens lens{o->node().rotation(), o->fieldOfView, a};
+        o->node().SetPosition(FitPosition(framedPoints, lens, restArea));
+    }
+}
+
 void CameraMove::Start() {
-    playerOffset = node().position() - HeroPosition();
+    heroStart_ = HeroPosition();
     playerRotation = node().rotation();
+    pose_ = node().position();
+    playerOffset = pose_ - heroStart_;
+    Reframe();
+    if (!framedPoints.empty()) SetPose(rest_);
+    started_ = true;
 }
 
 void CameraMove::LateUpdate() {
+    if (started_ && (Aspect() != framedAspect_ || boardArea_ != framedArea_)) Reframe();
     if (!isShakingCamera && !isInCombat && !isFocusing) FollowPlayer();
+}
+
+Vec3 CameraMove::FollowTarget() const {
+    const Vec3 target = HeroPosition() + playerOffset;
+    if (framedPoints.empty()) return target;
+    return followBox_.Clamp({target.x, rest_.y, target.z});
 }
 
 void CameraMove::FollowPlayer() {
     if (!PlayerMovement::Instance()) return;
-    const Vec3 hero = HeroPosition();
-    const Vec3 target(math::Clamp(hero.x + playerOffset.x, kMinX, kMaxX), kFollowHeight,
-                      math::Clamp(hero.z + playerOffset.z, kMinZ, kMaxZ));
     const float k = math::Clamp01(3.f * Time::deltaTime());
-    const Vec3 p = node().position();
-    node().SetPosition(p + (target - p) * k);
+    SetPose(pose_ + (FollowTarget() - pose_) * k);
 }
 
 void CameraMove::SetCombatCam(const Camera* referenceCam, float transitionTime) {
     if (!referenceCam) return;
     isInCombat = true;
-    const Vec3 s = node().position();
+    const Vec3 s = pose_;
     const Quat r = node().rotation();
     const Vec3 refPos = referenceCam->node().position();
     const Quat refRot = referenceCam->node().rotation();
@@ -61,9 +103,9 @@ void CameraMove::SetCombatCam(const Camera* referenceCam, float transitionTime) 
         [this, s, r, refPos, refRot, refFov](float t) {
             const float e = EaseInOut(t);
             const float b = math::Clamp01(e);
-            node().SetPosition(s + (refPos - s) * b);
+            SetPose(s + (refPos - s) * b);
             const Quat q1 = math::Nlerp(r, refRot, e);
-            const Vec3 d = math::Normalize(HeroPosition() - node().position());
+            const Vec3 d = math::Normalize(HeroPosition() - pose_);
             const Quat q2 = math::Slerp(math::LookRotation(d), q1, t * t * t * t);
             node().SetRotation(math::Slerp(r, q2, 1.f - (1.f - t) * (1.f - t)));
             SetFieldOfView(kRestFieldOfView + b * (refFov - kRestFieldOfView));
@@ -72,7 +114,7 @@ void CameraMove::SetCombatCam(const Camera* referenceCam, float transitionTime) 
 }
 
 void CameraMove::EndCombat(float transitionTime) {
-    const Vec3 s = node().position();
+    const Vec3 s = pose_;
     const Quat r = node().rotation();
     const Camera* c = cam();
     const float f = c ? c->fieldOfView : kRestFieldOfView;
@@ -81,10 +123,10 @@ void CameraMove::EndCombat(float transitionTime) {
         [this, s, r, f](float t) {
             const float e = EaseInOut(t);
             const float b = math::Clamp01(e);
-            const Vec3 hero = HeroPosition();
-            node().SetPosition(s + (hero + playerOffset - s) * b);
+            // Back to where the follow wants to be, so it takes over without a jump.
+            SetPose(s + (FollowTarget() - s) * b);
             const Quat q1 = math::Slerp(r, playerRotation, e);
-            const Quat q2 = math::Slerp(math::LookRotation(math::Normalize(hero - node().position())), q1, t * t * t * t);
+            const Quat q2 = math::Slerp(math::LookRotation(math::Normalize(HeroPosition() - pose_)), q1, t * t * t * t);
             node().SetRotation(math::Slerp(r, q2, 1.f - (1.f - t) * (1.f - t)));
             SetFieldOfView(f + b * (kRestFieldOfView - f));
         },
@@ -95,9 +137,9 @@ void CameraMove::StartCameraShake(float shakeTime, float shakeMagnitude) {
     isShakingCamera = true;
     if (shakeRoutine) {
         RoutineHelper::StopRoutine(shakeRoutine);
-        node().SetPosition(cameraStartPos);
+        SetShakeOffset({0, 0, 0});
     }
-    cameraStartPos = node().position();
+    cameraStartPos = pose_;
     const float m = shakeMagnitude;
     shakeRoutine = RoutineHelper::Lerp(
         shakeTime,
@@ -105,10 +147,10 @@ void CameraMove::StartCameraShake(float shakeTime, float shakeMagnitude) {
             const float k = math::Clamp01(t);
             const float ox = m * (2.f * math::PerlinNoise(6.f * k, 0) - 1.f) * 0.5f;
             const float oy = m * (2.f * math::PerlinNoise(0, 6.f * k) - 1.f) * 0.5f;
-            node().SetPosition(cameraStartPos + Vec3(ox, oy, 0) * (1.f - k));
+            SetShakeOffset(Vec3(ox, oy, 0) * (1.f - k));
         },
         [this] {
-            node().SetPosition(cameraStartPos);
+            SetShakeOffset({0, 0, 0});
             isShakingCamera = false;
             shakeRoutine = {};
         },
@@ -118,7 +160,8 @@ void CameraMove::StartCameraShake(float shakeTime, float shakeMagnitude) {
 void CameraMove::FocusAtLocation(const SceneNode* target, float duration) {
     if (!target) return;
     isFocusing = true;
-    node().SetPositionAndRotation(target->position(), target->rotation());
+    SetPose(target->position());
+    node().SetRotation(target->rotation());
     RoutineHelper::DelayedCall(duration, [this] { isFocusing = false; }, false, this);
 }
 

@@ -79,6 +79,7 @@ TEST_F(BoardTest, PlayShowsTheBoardPopsTheTilesAndReturnsToTheHero) {
     ASSERT_TRUE(FramesUntil([&] { return !cam->isInCombat; }, 400));
     EXPECT_GT(Time::time(), 3.4f);
     EXPECT_LT(glm::length(cam->node().position() - rest), 0.05f);
+    EXPECT_EQ(cam->node().position(), cam->posePosition());
     for (BoardTile* t : board->tiles) EXPECT_TRUE(t->icon) << t->idx;
 }
 

@@ -41,13 +41,25 @@ uint64_t FreshSeed() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007ull;
 }
 
-std::unique_ptr<Platform> MakePlatform(bool& headless, bool screenshot) {
-    if (headless) return std::make_unique<HeadlessPlatform>();
+std::unique_ptr<Platform> MakePlatform(bool& headless, const Options& options) {
+    if (headless) {
+        auto platform = std::make_unique<HeadlessPlatform>(options.windowSize.value_or(Vec2(540, 960)));
+        platform->SetSafeAreaInsets(options.safeAreaInsets);
+        return platform;
+    }
     std::string error;
     SdlPlatformOptions window;
-    if (screenshot) {  // pictures at the layout's reference size
+    window.safeAreaInsets = options.safeAreaInsets;
+    if (options.screenshot) {
+        // Pictures at the layout's reference size, frame N the same moment on any machine.
         window.width = 1080;
         window.height = 1920;
+        window.fixedFrameDelta = 1.0 / 60.0;
+    }
+    if (options.windowSize) {
+        window.width = static_cast<int>(options.windowSize->x);
+        window.height = static_cast<int>(options.windowSize->y);
+        window.highDpi = false;  // the size is in pixels
     }
     if (auto platform = SdlPlatform::Create(window, &error)) return platform;
     std::fprintf(stderr, "No display available (%s): running headless.\n", error.c_str());
@@ -106,7 +118,7 @@ int RunGame(const Options& options) {
     if (!LockDataFolder(dataDir, dataFolderLock)) return 2;
 
     bool headless = options.headless;
-    Engine engine(MakePlatform(headless, options.screenshot.has_value()));
+    Engine engine(MakePlatform(headless, options));
     // The store belongs to the engine: it closes when the engine ends.
     Prefs::InstallPersistent(dataDir);
     Renderer* renderer = InstallGameModules(engine, headless);

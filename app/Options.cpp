@@ -21,6 +21,27 @@ bool ParseSeconds(const std::string& text, double& out) {
     return std::isfinite(out) && out >= 0;
 }
 
+// "WxH" with both at least 64.
+bool ParseSize(const std::string& text, Vec2& out) {
+    const auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64) return false;
+    out = {float(w), float(h)};
+    return true;
+}
+
+// "TOP,BOTTOM" in pixels, each at least 0.
+bool ParseInsets(const std::string& text, Vec4& out) {
+    const auto comma = text.find(',');
+    int top = 0, bottom = 0;
+    if (comma == std::string::npos || !ParseNumber(text.substr(0, comma), top) ||
+        !ParseNumber(text.substr(comma + 1), bottom) || top < 0 || bottom < 0)
+        return false;
+    out = {0, float(bottom), 0, float(top)};
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -33,6 +54,8 @@ std::string UsageText() {
            "  --content DIR     read the game's content from DIR instead of the installed folder\n"
            "  --log FILE        also write the log to FILE, one JSON object per line\n"
            "  --screenshot FILE save the last frame as a PNG (with --frames N: frame N)\n"
+           "  --window WxH      window size in pixels (a phone shape, e.g. 1080x2340)\n"
+           "  --safe-area T,B   pixels a notch hides at the top and system bars at the bottom\n"
            "  --autoplay        a bot plays through the UI; one line per run and a summary\n"
            "  --runs N          how many runs the bot plays (with --autoplay; default 1)\n"
            "  --verbose         include debug-only log lines\n"
@@ -52,6 +75,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--log", [&](const std::string& v) { return !v.empty() && (o.logFile = v, true); }},
         {"--content", [&](const std::string& v) { return !v.empty() && (o.contentDir = v, true); }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+        {"--window", [&](const std::string& v) { Vec2 s; return ParseSize(v, s) && (o.windowSize = s, true); }},
+        {"--safe-area", [&](const std::string& v) { return ParseInsets(v, o.safeAreaInsets); }},
         {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
     };
     const std::map<std::string, bool*> switches = {

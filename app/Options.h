@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/Math.h"
 
 namespace tl {
 
@@ -16,6 +17,8 @@ struct Options {
     std::optional<std::string> logFile;
     std::optional<std::string> contentDir;
     std::optional<std::string> screenshot;  // PNG of the last frame
+    std::optional<Vec2> windowSize;         // window size in pixels (a phone shape)
+    Vec4 safeAreaInsets{0, 0, 0, 0};        // pixels hidden by a notch or bars: left, bottom, right, top
     bool autoplay = false;               // the bot plays through the UI
     std::optional<int> runs;             // autoplay runs (1 when not given)
     bool verbose = false;

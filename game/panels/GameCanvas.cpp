@@ -7,15 +7,18 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/panels/BoardAreaReporter.h"
 #include "game/panels/HomeUI.h"
 #include "game/panels/IngameUI.h"
 #include "game/panels/MainUI.h"
 #include "game/panels/MoveCounterCanvas.h"
+#include "game/panels/RunCounters.h"
 #include "game/panels/UiKit.h"
 #include "game/popups/TilePopups.h"
 #include "game/screens/CanvasController.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/PauseSettingsScreens.h"
+#include "game/screens/SafeAreaFit.h"
 #include "game/screens/ScreenBuilder.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/TextDataDisplayer.h"
@@ -60,32 +63,44 @@ template <typename F> void OnClick(Button* b, F&& f) { b->onClick.Subscribe(std:
 
 // A pill with an icon and a number that follows the saved coins or gems.
 void CurrencyPill(SceneNode& parent, const std::string& name, IconShape icon, const Color& iconColor, Vec2 anchor,
-                  Vec2 position, TextDataDisplayer::Values value) {
-    GameObject* pill = Rect(parent, name, anchor, position, {280, 96});
-    RoundedImage(*pill, {0.12f, 0.1f, 0.22f, 0.55f}, 48)->raycastTarget = false;
-    GameObject* iconGo = Rect(pill->node(), "Icon", {0, 0.5f}, {10, 0}, {84, 84});
+                  Vec2 position, TextDataDisplayer::Values value, Vec2 size = {280, 96}) {
+    GameObject* pill = Rect(parent, name, anchor, position, size);
+    RoundedImage(*pill, Palette::kShade, static_cast<int>(size.y * 0.5f))->raycastTarget = false;
+    const float iconSize = size.y - 12;
+    GameObject* iconGo = Rect(pill->node(), "Icon", {0, 0.5f}, {8, 0}, {iconSize, iconSize});
     auto* img = iconGo->AddComponent<UiImage>();
     img->SetSprite(SpriteFactory::Icon(icon, 128));
     img->color = iconColor;
     img->raycastTarget = false;
     GameObject* text = GameObject::CreateChild(pill->node(), "Amount");
-    text->AddComponent<RectNode>()->Stretch({100, 0, 24, 0});
-    Label(*text, "0", 56)->hAlign = HorizontalAlign::Right;
+    text->AddComponent<RectNode>()->Stretch({iconSize + 16, 0, 26, 0});
+    Label(*text, "0", size.y * 0.58f)->hAlign = HorizontalAlign::Right;
     text->SetActive(false);
     auto* shown = text->AddComponent<TextDataDisplayer>();
     shown->values = {value};
     text->SetActive(true);
 }
 
-// A weapon slot: its background, child 0 the icon, then (in-game) a cooldown fill, a label.
+// A plain pill with a label in it (the loop counter).
+TextLabel* InfoPill(SceneNode& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 position,
+                    Vec2 size) {
+    GameObject* pill = Rect(parent, name, anchor, position, size);
+    RoundedImage(*pill, Palette::kShade, static_cast<int>(size.y * 0.5f))->raycastTarget = false;
+    GameObject* label = Fill(pill->node(), "Text");
+    return Label(*label, text, size.y * 0.52f);
+}
+
+// A weapon slot: its background, child 0 the icon, then (in-game) a cooldown fill, and the
+// weapon's name on a strip along its bottom edge.
 GameObject* WeaponSlot(SceneNode& parent, int i, float x, float y, bool withCooldown, const SpritePtr& lockedBG,
                        const SpritePtr& lockIcon) {
-    GameObject* slot = Rect(parent, "WeaponSlot" + std::to_string(i), {0.5f, 0}, {x, y}, {160, 160});
+    constexpr float kSize = 150;
+    GameObject* slot = Rect(parent, "WeaponSlot" + std::to_string(i), {0.5f, 0}, {x, y}, {kSize, kSize});
     auto* bg = slot->AddComponent<UiImage>();
     bg->SetSprite(SpriteFactory::RoundedRect(28, Palette::kWhite, 5, {1, 1, 1, 1}));
     bg->type = UiImage::Type::Sliced;
     bg->raycastTarget = false;
-    GameObject* icon = Rect(slot->node(), "Icon", {0.5f, 0.5f}, {0, 8}, {96, 96});
+    GameObject* icon = Rect(slot->node(), "Icon", {0.5f, 0.5f}, {0, 14}, {84, 84});
     auto* iconImg = icon->AddComponent<UiImage>();
     iconImg->SetSprite(lockIcon);
     iconImg->preserveAspect = true;
@@ -100,10 +115,17 @@ GameObject* WeaponSlot(SceneNode& parent, int i, float x, float y, bool withCool
         fill->SetFill(UiImage::FillMethod::Radial360, UiImage::FillOrigin::Top, 0);
         fill->raycastTarget = false;
     }
-    GameObject* label = Rect(slot->node(), "Name", {0.5f, 0}, {0, -30}, {200, 50});
-    Label(*label, "", 30, Palette::kWhite);
+    GameObject* label = Rect(slot->node(), "Name", {0.5f, 0}, {0, 8}, {kSize - 12, 38});
+    Label(*label, "", 28, Palette::kInk)->wordWrap = false;
     bg->sprite = lockedBG;
     return slot;
+}
+
+// The free part of a panel between its top and bottom pieces, which the board camera fills.
+void BoardArea(SceneNode& panel, float top, float bottom) {
+    GameObject* area = GameObject::CreateChild(panel, "BoardArea");
+    area->AddComponent<RectNode>()->Stretch({0, bottom, 0, top});
+    area->AddComponent<BoardAreaReporter>();
 }
 
 void BuildHome(GameObject& root, CanvasController& cc) {
@@ -111,20 +133,20 @@ void BuildHome(GameObject& root, CanvasController& cc) {
     SceneNode& n = home->node();
     // A soft wash at the bottom so the button reads on any board colour.
     GameObject* wash = GameObject::CreateChild(n, "Wash");
-    wash->AddComponent<RectNode>()->SetAnchors({0, 0}, {1, 0.42f}).SetSize({0, 0});
+    wash->AddComponent<RectNode>()->SetAnchors({0, 0}, {1, 0.3f}).SetSize({0, 0});
     auto* washImg = wash->AddComponent<UiImage>();
-    washImg->SetSprite(SpriteFactory::VerticalGradient({0.14f, 0.1f, 0.3f, 0.6f}, {0.14f, 0.1f, 0.3f, 0}));
+    washImg->SetSprite(SpriteFactory::VerticalGradient({0.14f, 0.1f, 0.3f, 0.5f}, {0.14f, 0.1f, 0.3f, 0}));
     washImg->raycastTarget = false;
 
-    TextLabel* title = ShadowLabel(n, "Title", "TILELOOP", 170, {0.5f, 1}, {0, -230}, {1060, 230}, Palette::kGold);
-    title->wordWrap = false;
-    n.gameObject()->node().GetChild(n.childCount() - 2)->gameObject()->GetComponent<TextLabel>()->wordWrap = false;
-    ShadowLabel(n, "Subtitle", "roll  -  hop  -  fight  -  loot", 56, {0.5f, 1}, {0, -450}, {1000, 90});
-    CurrencyPill(n, "Coins", IconShape::Coin, Palette::kGold, {0, 1}, {40, -60}, TextDataDisplayer::Values::Coins);
-    CurrencyPill(n, "Gems", IconShape::Gem, {0.45f, 0.85f, 1.f, 1}, {0, 1}, {340, -60}, TextDataDisplayer::Values::Gems);
-    Button* settings = RoundButton(n, "SettingsButton", IconShape::Gear, Palette::kBlue, {1, 1}, {-40, -40}, 150);
+    CurrencyPill(n, "Coins", IconShape::Coin, Palette::kGold, {0, 1}, {30, -40}, TextDataDisplayer::Values::Coins);
+    CurrencyPill(n, "Gems", IconShape::Gem, {0.45f, 0.85f, 1.f, 1}, {0, 1}, {330, -40}, TextDataDisplayer::Values::Gems);
+    Button* settings = RoundButton(n, "SettingsButton", IconShape::Gear, Palette::kBlue, {1, 1}, {-30, -28}, 130);
     OnClick(settings, [home] { home->OpenSettings(); });
-    Button* play = BigButton(n, "PlayButton", "PLAY", Palette::kGreen, {0.5f, 0}, {0, 300}, {700, 250}, IconShape::Play, 120);
+    // The title and the tagline sit above the board, never on it.
+    OutlinedLabel(n, "Title", "TILELOOP", 150, {0.5f, 1}, {0, -190}, {1040, 190}, Palette::kGold, Darker(Palette::kOrange, 0.35f));
+    OutlinedLabel(n, "Subtitle", "roll  -  hop  -  fight  -  loot", 52, {0.5f, 1}, {0, -385}, {1000, 80});
+    BoardArea(n, 480, 560);
+    Button* play = BigButton(n, "PlayButton", "PLAY", Palette::kGreen, {0.5f, 0}, {0, 250}, {700, 240}, IconShape::Play, 120);
     OnClick(play, [home] { home->Play(); });
     cc.panels.push_back(home->gameObject());
 }
@@ -132,34 +154,53 @@ void BuildHome(GameObject& root, CanvasController& cc) {
 void BuildMain(GameObject& root, CanvasController& cc) {
     MainUI* main = Screen<MainUI>(root, "Main", 0.02f);
     SceneNode& n = main->node();
+    auto* counters = main->gameObject()->AddComponent<RunCounters>();
+    counters->panel = main;
     // The top bar: pause, the progress to the boss, the map.
-    GameObject* bar = Rect(n, "TopBar", {0.5f, 1}, {0, -40}, {1020, 210});
+    GameObject* bar = Rect(n, "TopBar", {0.5f, 1}, {0, -24}, {1040, 200});
     RoundedImage(*bar, {1.f, 0.97f, 0.9f, 0.94f}, 48, 6, {1, 1, 1, 1})->raycastTarget = false;
-    Button* pause = RoundButton(bar->node(), "PauseButton", IconShape::Pause, Palette::kOrange, {0, 0.5f}, {25, 4}, 150);
-    Button* map = RoundButton(bar->node(), "MapButton", IconShape::Star, Palette::kPurple, {1, 0.5f}, {-25, 4}, 150);
-    ShadowLabel(bar->node(), "ProgressTitle", "BOSS", 44, {0.5f, 1}, {0, -18}, {560, 60}, Palette::kRed)->color = Palette::kRed;
-    GameObject* track = Rect(bar->node(), "ProgressTrack", {0.5f, 0}, {0, 42}, {600, 70});
-    RoundedImage(*track, {0.16f, 0.15f, 0.25f, 0.85f}, 35)->raycastTarget = false;
+    Button* pause = RoundButton(bar->node(), "PauseButton", IconShape::Pause, Palette::kOrange, {0, 0.5f}, {22, 0}, 140);
+    Button* map = RoundButton(bar->node(), "MapButton", IconShape::Star, Palette::kPurple, {1, 0.5f}, {-22, 14}, 130);
+    GameObject* mapCaption = Rect(bar->node(), "MapCaption", {1, 0}, {-27, 8}, {120, 40});
+    Label(*mapCaption, "MAP", 30, Palette::kPurple);
+    ShadowLabel(bar->node(), "ProgressTitle", "BOSS", 44, {0.5f, 1}, {0, -16}, {560, 60}, Palette::kRed)->color = Palette::kRed;
+    GameObject* track = Rect(bar->node(), "ProgressTrack", {0.5f, 0}, {0, 36}, {640, 76});
+    RoundedImage(*track, {0.16f, 0.15f, 0.25f, 0.85f}, 38)->raycastTarget = false;
     GameObject* fillGo = GameObject::CreateChild(track->node(), "ProgressFill");
     fillGo->AddComponent<RectNode>()->Stretch({8, 8, 8, 8});
-    UiImage* fill = RoundedImage(*fillGo, Palette::kGreen, 28);
+    UiImage* fill = RoundedImage(*fillGo, Palette::kGreen, 30);
     fill->type = UiImage::Type::Filled;  // a filled bar, cut from the left
     fill->SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0);
     fill->raycastTarget = false;
+    GameObject* numbers = Fill(track->node(), "ProgressNumbers");
+    counters->progressText = Label(*numbers, "0 / 0", 40);
 
-    // The goal: white bold text on a dark pill, shown and hidden as one.
-    GameObject* goalBox = Rect(n, "GoalBox", {0.5f, 1}, {0, -275}, {980, 160});
-    RoundedImage(*goalBox, {0.12f, 0.1f, 0.22f, 0.6f}, 50)->raycastTarget = false;
+    // Under the bar: the loop under way and the coins.
+    counters->loopText = InfoPill(n, "LoopPill", "Loop 1/3", {0, 1}, {30, -240}, {250, 84});
+    CurrencyPill(n, "Coins", IconShape::Coin, Palette::kGold, {1, 1}, {-30, -240}, TextDataDisplayer::Values::Coins, {250, 84});
+
+    // The goal, and in its place once the dice rest their sum: white bold text on a dark pill.
+    GameObject* goalBox = Rect(n, "GoalBox", {0.5f, 1}, {0, -340}, {900, 130});
+    RoundedImage(*goalBox, Palette::kShade, 50)->raycastTarget = false;
     GameObject* goalGo = Fill(goalBox->node(), "GoalText");
-    TextLabel* goal = Label(*goalGo, "", 50);
+    TextLabel* goal = Label(*goalGo, "", 44);
     goalBox->SetActive(false);
     main->goalBox = goalBox;
+    GameObject* sumBox = Rect(n, "DiceSumBox", {0.5f, 1}, {0, -350}, {520, 110});
+    RoundedImage(*sumBox, Palette::kShade, 55)->raycastTarget = false;
+    main->diceSumText = Label(*Fill(sumBox->node(), "DiceSum"), "", 66, Palette::kGold);
+    sumBox->SetActive(false);
+    main->diceSumBox = sumBox;
+
+    BoardArea(n, 480, 580);
 
     // Weapons above the roll button.
+    GameObject* weaponsTitle = Rect(n, "WeaponsTitle", {0.5f, 0}, {0, 520}, {600, 46});
+    Label(*weaponsTitle, "WEAPONS", 34, Palette::kWhite);
     const SpritePtr lockedBG = SpriteFactory::RoundedRect(28, {0.55f, 0.55f, 0.62f, 0.85f}, 5, {1, 1, 1, 0.5f});
     const SpritePtr lockIcon = SpriteFactory::Icon(IconShape::Lock, 128);
     for (int i = 0; i < 4; ++i) {
-        GameObject* slot = WeaponSlot(n, i, -270.f + 180.f * static_cast<float>(i), 470, false, lockedBG, lockIcon);
+        GameObject* slot = WeaponSlot(n, i, -255.f + 170.f * static_cast<float>(i), 365, false, lockedBG, lockIcon);
         main->inventoryWeapons.push_back(slot);
     }
     // The first slot carries the filled look; the panel captures it when enabled.
@@ -167,7 +208,7 @@ void BuildMain(GameObject& root, CanvasController& cc) {
     main->lockedBG = lockedBG;
     main->lockIcon = lockIcon;
 
-    Button* roll = BigButton(n, "RollButton", "ROLL", Palette::kOrange, {0.5f, 0}, {0, 150}, {660, 250}, IconShape::Die, 120);
+    Button* roll = BigButton(n, "RollButton", "ROLL", Palette::kOrange, {0.5f, 0}, {0, 110}, {640, 230}, IconShape::Die, 116);
     if (auto data = Resources::Load<AnimationControllerData>(kRollButtonController)) {
         auto* anim = roll->gameObject()->AddComponent<AnimationController>(data);
         main->rollButtonAnim = anim;
@@ -189,7 +230,7 @@ void BuildIngame(GameObject& root, CanvasController& cc) {
     const SpritePtr lockedBG = SpriteFactory::RoundedRect(28, {0.55f, 0.55f, 0.62f, 0.85f}, 5, {1, 1, 1, 0.5f});
     const SpritePtr lockIcon = SpriteFactory::Icon(IconShape::Lock, 128);
     for (int i = 0; i < 4; ++i)
-        ingame->inventoryWeapons.push_back(WeaponSlot(n, i, -270.f + 180.f * static_cast<float>(i), 160, true, lockedBG, lockIcon));
+        ingame->inventoryWeapons.push_back(WeaponSlot(n, i, -255.f + 170.f * static_cast<float>(i), 160, true, lockedBG, lockIcon));
     ingame->inventoryWeapons[0]->GetComponent<UiImage>()->sprite = SpriteFactory::RoundedRect(28, {1.f, 0.97f, 0.9f, 1}, 5, Palette::kGold);
     ingame->lockedBG = lockedBG;
     ingame->lockIcon = lockIcon;
@@ -214,6 +255,9 @@ GameObject* BuildGameCanvas() {
     cc->fadeToBlackImage = ScreenBuilder::FadeToBlack(root->node());
     // Last, so it lies over every screen: swallows taps while a screen animates.
     cc->interactionBlocker = ScreenBuilder::InteractionBlocker(root->node());
+    auto* fit = root->AddComponent<SafeAreaFit>();
+    for (const auto& panel : cc->panels)
+        if (panel) fit->screens.push_back(panel->GetComponent<RectNode>());
     root->SetActive(true);
     return root;
 }
@@ -224,7 +268,7 @@ GameObject* BuildMoveCounter(Scene& scene, GameObject* hero) {
     auto* canvas = go->AddComponent<Canvas>();
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     go->AddComponent<RectNode>()->SetSize({220, 220});
-    go->node().SetLocalScale(Vec3(0.006f));
+    go->node().SetLocalScale(Vec3(0.0042f));
     GameObject* bubble = Fill(go->node(), "Bubble");
     auto* img = bubble->AddComponent<UiImage>();
     img->SetSprite(SpriteFactory::Circle(128, Palette::kWhite, 10, Palette::kOrange));
@@ -235,7 +279,7 @@ GameObject* BuildMoveCounter(Scene& scene, GameObject* hero) {
     counter->numberText = text;
     counter->c = canvas;
     counter->hero = hero;
-    counter->heightAboveHero = 1.9f;
+    counter->heightAboveHero = 2.5f;
     return go;
 }
 

@@ -48,6 +48,22 @@ std::string MainUI::GoalMessage(int loopsRemaining) {
     return "DEFEAT THE BOSS\r\nPass around " + times + " to fight";
 }
 
+std::string MainUI::DiceSum(int a, int b) {
+    return std::to_string(a) + " + " + std::to_string(b) + " = " + std::to_string(a + b);
+}
+
+void MainUI::ShowDiceSum(int a, int b) {
+    if (TextLabel* label = diceSumText.get()) {
+        label->text = DiceSum(a, b);
+        (diceSumBox ? diceSumBox.get() : label->gameObject())->SetActive(true);
+    }
+}
+
+void MainUI::HideDiceSum() {
+    if (GameObject* box = diceSumBox.get()) box->SetActive(false);
+    else if (TextLabel* label = diceSumText.get()) label->gameObject()->SetActive(false);
+}
+
 void MainUI::SetButtonsInteractable(bool on) {
     for (Button* b : {rollButton.get(), pauseBtn.get(), mapBtn.get()})
         if (b) b->interactable = on;
@@ -55,6 +71,7 @@ void MainUI::SetButtonsInteractable(bool on) {
 
 void MainUI::ClickedRollDice() {
     HideGoalText();
+    HideDiceSum();
     SetButtonsInteractable(false);
     int rollA = Random::Range(1, 7);
     int rollB = Random::Range(1, 7);
@@ -74,6 +91,7 @@ void MainUI::ClickedRollDice() {
 }
 
 void MainUI::OnRollCompleted(int a, int b) {
+    ShowDiceSum(a, b);
     if (MainBoard* board = MainBoard::Instance()) board->RolledDice(a + b);
 }
 
@@ -94,6 +112,7 @@ void MainUI::ShowGoalText() {
     const int loops = MainBoard::LoopsRemaining();
     if (loops <= 0) return;
     if (TextLabel* label = goalText.get()) {
+        HideDiceSum();  // the two share their place
         label->text = GoalMessage(loops);
         (goalBox ? goalBox.get() : label->gameObject())->SetActive(true);
     }

@@ -30,6 +30,8 @@ public:
     Ref<UiImage> progressFill;
     Ref<TextLabel> goalText;
     Ref<GameObject> goalBox;  ///< shown and hidden with the goal text when set
+    Ref<TextLabel> diceSumText;   ///< "6 + 5 = 11" once the dice rest, until the next roll
+    Ref<GameObject> diceSumBox;
     SpritePtr lockedBG;
     SpritePtr lockIcon;
     std::vector<WeaponSlotView> weaponPerks;
@@ -53,6 +55,8 @@ public:
     static const char* RollEffect(int sumRoll);
     // "DEFEAT THE BOSS\r\nPass around 3 times to fight".
     static std::string GoalMessage(int loopsRemaining);
+    // "6 + 5 = 11".
+    static std::string DiceSum(int a, int b);
 
 protected:
     void Awake() override;
@@ -61,6 +65,8 @@ protected:
 
 private:
     void SetButtonsInteractable(bool on);
+    void ShowDiceSum(int a, int b);
+    void HideDiceSum();
     void ResetRun();
 };
 

@@ -1,7 +1,9 @@
 #include "game/panels/UiKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include "engine/scene/GameObject.h"
+#include "game/screens/DisabledLook.h"
 #include "game/screens/ScreenBuilder.h"
 
 namespace tl::ui_kit {
@@ -39,6 +41,21 @@ TextLabel* ShadowLabel(SceneNode& parent, const std::string& name, const std::st
     return label;
 }
 
+TextLabel* OutlinedLabel(SceneNode& parent, const std::string& name, const std::string& text, float size, Vec2 anchor,
+                         Vec2 position, Vec2 rectSize, const Color& color, const Color& outline) {
+    // Eight dark copies around the text: it reads on white tiles as well as on the sky.
+    const float r = std::max(2.f, size * 0.07f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * math::kPi * 0.25f;
+        GameObject* o = Rect(parent, name + "Outline", anchor, position + Vec2(std::cos(a), std::sin(a)) * r, rectSize);
+        Label(*o, text, size, outline)->wordWrap = false;
+    }
+    GameObject* go = Rect(parent, name, anchor, position, rectSize);
+    TextLabel* label = Label(*go, text, size, color);
+    label->wordWrap = false;
+    return label;
+}
+
 Button* BigButton(SceneNode& parent, const std::string& name, const std::string& text, const Color& color,
                   Vec2 anchor, Vec2 position, Vec2 size, IconShape icon, float textSize) {
     const float lip = std::max(10.f, size.y * 0.09f);
@@ -60,6 +77,7 @@ Button* BigButton(SceneNode& parent, const std::string& name, const std::string&
     hit->color = {1, 1, 1, 0};
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = faceImg;
+    go->AddComponent<DisabledLook>();
 
     const bool hasIcon = icon != IconShape::Count;
     const bool hasText = !text.empty();

@@ -48,6 +48,11 @@ TextLabel* Label(GameObject& go, const std::string& text, float size, const Colo
 TextLabel* ShadowLabel(SceneNode& parent, const std::string& name, const std::string& text, float size,
                        Vec2 anchor, Vec2 position, Vec2 rectSize, const Color& color = Palette::kWhite);
 
+// A one-line label with a dark outline all round.
+TextLabel* OutlinedLabel(SceneNode& parent, const std::string& name, const std::string& text, float size,
+                         Vec2 anchor, Vec2 position, Vec2 rectSize, const Color& color = Palette::kWhite,
+                         const Color& outline = {0.16f, 0.12f, 0.32f, 1});
+
 // A chunky button: a coloured rounded face over a darker lip, with an optional icon left of
 // the text (or alone when the text is empty). Returns the button; the face is its object.
 Button* BigButton(SceneNode& parent, const std::string& name, const std::string& text, const Color& color,

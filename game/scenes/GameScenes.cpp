@@ -17,6 +17,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
+#include "game/panels/MoveCounterCanvas.h"
 #include "game/perks/PerkContent.h"
 #include "game/perks/PlayerPerks.h"
 #include "game/scenes/PerkAndHeroSeams.h"
@@ -69,7 +70,11 @@ void BuildPreloaderScene(Scene& scene) {
 
 void BuildGameScene(Scene& scene) {
     BuildBoardScene(scene);
-    if (GameObject* hero = scene.FindByName("Player")) BuildMoveCounter(scene, hero);
+    if (GameObject* hero = scene.FindByName("Player")) {
+        GameObject* counter = BuildMoveCounter(scene, hero);
+        for (const char* die : {"Die0", "Die1"})
+            if (GameObject* d = scene.FindByName(die)) counter->GetComponent<MoveCounterCanvas>()->keepClearOf.push_back(d);
+    }
     BuildGameCanvas();
     // Created with the first board; it opens the home panel and survives the reloads.
     GameManager::Instance();

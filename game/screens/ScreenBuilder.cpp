@@ -1,5 +1,7 @@
 #include "game/screens/ScreenBuilder.h"
 
+#include "game/screens/DisabledLook.h"
+
 #include <algorithm>
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/screens/DisabledLook.h"
 #include "game/screens/FadeImage.h"
 #include "game/screens/UI_ElementBase.h"
 
@@ -131,8 +134,13 @@ Button* ScreenBuilder::PillButton(SceneNode& parent, const std::string& name, co
     GameObject* go = Rect(parent, name, anchor, position, size);
     Rounded(*go, Darker(color, 0.3f), radius);  // the lip; the whole button is the hit target
     GameObject* face = Fill(go->node(), "Face", {0, kLip, 0, 0});
-    UiImage* faceImg = Rounded(*face, color, radius, 6, Lighter(color, 0.45f));
+    // Face and rim are white shapes tinted apart, so the disabled look can grey each of them.
+    UiImage* faceImg = Rounded(*face, color, radius);
     faceImg->raycastTarget = false;
+    auto* rim = Fill(face->node(), "Rim")->AddComponent<UiImage>();
+    rim->SetSprite(SpriteFactory::RoundedRect(radius, {1, 1, 1, 0}, 6, Color::White())).SetColor(Lighter(color, 0.45f));
+    rim->type = UiImage::Type::Sliced;
+    rim->raycastTarget = false;
     GameObject* shine = Fill(face->node(), "Shine", {22, (size.y - kLip) * 0.52f, 22, 12});
     Rounded(*shine, {1, 1, 1, 0.22f}, std::max(radius / 2, 8))->raycastTarget = false;
 
@@ -153,6 +161,7 @@ Button* ScreenBuilder::PillButton(SceneNode& parent, const std::string& name, co
     }
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = faceImg;
+    go->AddComponent<DisabledLook>();
     return button;
 }
 
@@ -162,12 +171,16 @@ Button* ScreenBuilder::RoundButton(SceneNode& parent, const std::string& name, I
     go->AddComponent<UiImage>()->SetSprite(SpriteFactory::Circle(128)).SetColor(Darker(color, 0.3f));
     GameObject* face = Fill(go->node(), "Face", {0, diameter * 0.08f, 0, 0});
     auto* faceImg = face->AddComponent<UiImage>();
-    faceImg->SetSprite(SpriteFactory::Circle(128, color, 9, Color::White()));
+    faceImg->SetSprite(SpriteFactory::Circle(128)).SetColor(color);
     faceImg->raycastTarget = false;
+    auto* rim = Fill(face->node(), "Rim")->AddComponent<UiImage>();
+    rim->SetSprite(SpriteFactory::Circle(128, {1, 1, 1, 0}, 9, Color::White()));
+    rim->raycastTarget = false;
     const float inset = diameter * 0.26f;
     IconImage(*Fill(face->node(), "Icon", {inset, inset, inset, inset}), icon, Color::White());
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = faceImg;
+    go->AddComponent<DisabledLook>();
     return button;
 }
 

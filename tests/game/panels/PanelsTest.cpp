@@ -17,6 +17,11 @@
 #include "game/panels/GameCanvas.h"
 #include "game/panels/MainUI.h"
 #include "game/panels/MoveCounterCanvas.h"
+#include "game/panels/RunCounters.h"
+#include "game/board/CameraMove.h"
+#include "game/screens/DisabledLook.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/Camera.h"
 #include "game/board/GameManager.h"
@@ -156,6 +161,123 @@ TEST_F(PanelsTest, TheMoveCounterShowsFromTheFirstHopOverTheHeroFacingTheCamera)
     hero->node().SetPosition(hero->node().position() + Vec3(1, 0, 0));
     Frames(1);
     EXPECT_TRUE(placedOverHero()) << "it follows the hero";
+}
+
+TEST_F(PanelsTest, TheDiceSumShowsOnceTheDiceRestAndGoesWithTheNextRoll) {
+    EXPECT_EQ(MainUI::DiceSum(6, 5), "6 + 5 = 11");
+    for (BoardTile* t : board->tiles) t->tileType = t->idx == 0 ? TileType::Start : TileType::Armory;
+    CanvasController::Open(CanvasController::Panels::Main);
+    Frames(20);
+    GameObject* box = main->diceSumBox.get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->activeSelf());
+    Input::InjectTap(UiAutomation::ScreenCenter(*main->rollButton->gameObject()));
+    ASSERT_TRUE(FramesUntil([&] { return box->activeSelf(); }, 600));
+    ASSERT_TRUE(FramesUntil([&] { return main->rollButton->IsInteractable(); }, 1200));
+    // The sum is what the hero walked.
+    const std::string text = main->diceSumText->text;
+    EXPECT_EQ(text.substr(text.rfind(' ') + 1), std::to_string(board->playerCurrentTile)) << text;
+    Input::InjectTap(UiAutomation::ScreenCenter(*main->rollButton->gameObject()));
+    Frames(3);
+    EXPECT_FALSE(box->activeSelf());
+}
+
+TEST_F(PanelsTest, TheRunCountersShowTheLoopAndTheWayToTheBoss) {
+    struct Case { int done, total; const char* text; };
+    for (const Case& c : {Case{0, 3, "Loop 1/3"}, Case{2, 3, "Loop 3/3"}, Case{3, 3, "Loop 3/3"}, Case{0, 0, "Loop 1/1"}})
+        EXPECT_EQ(RunCounters::LoopText(c.done, c.total), c.text) << c.done << " of " << c.total;
+    EXPECT_EQ(RunCounters::ProgressText(12, 120), "12 / 120");
+    EXPECT_EQ(RunCounters::ProgressText(500, 120), "120 / 120");
+
+    CanvasController::Open(CanvasController::Panels::Main);
+    Frames(2);
+    auto* counters = main->GetComponent<RunCounters>();
+    ASSERT_NE(counters, nullptr);
+    EXPECT_EQ(counters->loopText->text, "Loop 1/3");
+    EXPECT_EQ(counters->progressText->text, "0 / 120");
+    board->loopCount = 1;
+    main->progressSum = 12;
+    Frames(1);
+    EXPECT_EQ(counters->loopText->text, "Loop 2/3");
+    EXPECT_EQ(counters->progressText->text, "12 / 120");
+}
+
+TEST_F(PanelsTest, ADisabledButtonGreysEveryPieceOnTheSameShapeAndComesBackExactly) {
+    CanvasController::Open(CanvasController::Panels::Main);
+    Frames(20);
+    for (Button* b : {main->rollButton.get(), main->pauseBtn.get()}) {
+        std::vector<std::pair<Graphic*, Color>> pieces;
+        for (Graphic* g : b->gameObject()->GetComponentsInChildren<Graphic>(true)) pieces.push_back({g, g->color});
+        ASSERT_GE(pieces.size(), 3u);
+        b->interactable = false;
+        Frames(1);
+        EXPECT_EQ(b->CurrentTint(), Color::White()) << "no extra shade on the face alone";
+        for (auto& [g, normal] : pieces) {
+            EXPECT_EQ(g->color, DisabledLook::Shade(normal)) << g->gameObject()->name();
+            const float spread = std::max({g->color.r, g->color.g, g->color.b}) - std::min({g->color.r, g->color.g, g->color.b});
+            EXPECT_LT(spread, 0.06f) << g->gameObject()->name() << " is grey";
+            EXPECT_EQ(g->color.a, normal.a);
+        }
+        b->interactable = true;
+        Frames(1);
+        for (auto& [g, normal] : pieces) EXPECT_EQ(g->color, normal) << g->gameObject()->name();
+    }
+}
+
+// Phone shapes (headless pixels) for the layout checks.
+struct Shape {
+    const char* name;
+    Vec2 size;
+};
+const Shape kShapes[] = {{"9:16", {540, 960}}, {"9:19.5", {540, 1170}}, {"9:21", {540, 1260}}, {"3:4", {768, 1024}}};
+
+std::pair<Vec2, Vec2> ScreenBounds(const GameObject& go) {
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (Vec2 c : go.GetComponent<RectNode>()->ScreenCorners()) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo, hi};
+}
+
+TEST_F(PanelsTest, PanelsKeepClearOfTheNotchAndTheBarsOnEveryShape) {
+    auto& platform = static_cast<HeadlessPlatform&>(engine->platform());
+    const Vec4 insets{0, 40, 0, 90};  // bars at the bottom, a notch at the top
+    platform.SetSafeAreaInsets(insets);
+    CanvasController::Open(CanvasController::Panels::Main);
+    for (const Shape& s : kShapes) {
+        platform.SetScreenSize(s.size);
+        Frames(30);
+        const auto [barLo, barHi] = ScreenBounds(*main->node().Find("TopBar")->gameObject());
+        const auto [rollLo, rollHi] = ScreenBounds(*main->rollButton->gameObject());
+        EXPECT_LE(barHi.y, s.size.y - insets.w) << s.name << ": the top bar under the notch";
+        EXPECT_GE(barHi.y, s.size.y - insets.w - 0.05f * s.size.y) << s.name << ": but close to it";
+        EXPECT_GE(rollLo.y, insets.y) << s.name;
+        EXPECT_GE(barLo.x, 0.f) << s.name << ": the bar fits the width";
+        EXPECT_LE(barHi.x, s.size.x) << s.name;
+    }
+}
+
+TEST_F(PanelsTest, TheBoardFitsBetweenTheTopBarAndTheBottomControlsOnEveryShape) {
+    auto& platform = static_cast<HeadlessPlatform&>(engine->platform());
+    auto content = BoardContent::LoadedOrLog();
+    CanvasController::Open(CanvasController::Panels::Main);
+    Camera* cam = CameraMove::Instance()->cam();
+    for (const Shape& s : kShapes) {
+        platform.SetScreenSize(s.size);
+        Frames(240);
+        const float top = ScreenBounds(*main->goalBox.get()).first.y;
+        const float bottom = ScreenBounds(*main->node().Find("WeaponsTitle")->gameObject()).second.y;
+        ASSERT_LT(bottom, top) << s.name;
+        for (BoardTile* t : board->tiles) {
+            const float h = 0.5f * (t->isCorner ? content->layout.cornerSize : content->layout.tileSize);
+            for (Vec2 c : {Vec2(-h, -h), Vec2(-h, h), Vec2(h, -h), Vec2(h, h)}) {
+                const Vec3 p = cam->WorldToScreenPoint(board->TilePosition(t->idx) + Vec3(c.x, 0, c.y));
+                EXPECT_TRUE(p.x >= 0 && p.x <= s.size.x && p.y >= bottom && p.y <= top)
+                    << s.name << ": tile " << t->idx << " at " << p.x << ", " << p.y;
+            }
+        }
+    }
 }
 
 }  // namespace

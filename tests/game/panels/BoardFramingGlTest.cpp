@@ -1,0 +1,106 @@
+// The board drawn by the GL renderer in a real window, in the follow pose and the overview:
+// every tile's corners project inside the safe area, and the pixel at each tile's centre is a
+// tile's, not the sky behind the board. Saves the shots under the build's screenshots folder.
+// Skips without a display.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "engine/input/InputModule.h"
+#include "engine/platform/WindowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiModule.h"
+#include "game/board/BoardContent.h"
+#include "game/board/BoardLinks.h"
+#include "game/board/BoardSceneBuilder.h"
+#include "game/board/BoardTile.h"
+#include "game/board/CameraMove.h"
+#include "game/board/MainBoard.h"
+#include "game/panels/CanvasBoardScreens.h"
+#include "game/panels/GameCanvas.h"
+#include "game/screens/CanvasController.h"
+
+namespace tl::test {
+namespace {
+
+class BoardFramingGl : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine.reset();
+        BoardScreens::Install(nullptr);
+        BoardLinks::Reset();
+    }
+    bool Open() {
+        SdlPlatformOptions window;
+        window.safeAreaInsets = kInsets;
+        std::string skip;
+        auto platform = OpenWindowOrSkip(window, &skip);
+        if (!platform) return false;
+        engine = std::make_unique<Engine>(std::move(platform));
+        engine->AddModule<InputModule>(engine->platform());
+        engine->AddModule<UiModule>();
+        GlRendererOptions o;
+        o.offscreen = true;
+        o.size = engine->platform().ScreenSize();
+        renderer = engine->AddModule<GlRenderer>(engine->platform(), o);
+        Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+        std::string error;
+        EXPECT_TRUE(LoadBoardContent(&error) && LoadPanelContent(&error)) << error;
+        BoardLinks::Reset();
+        BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
+        BuildBoardScene(*SceneManager::GetActiveScene());
+        BuildGameCanvas();
+        engine->Frame(1.0 / 60);
+        board = MainBoard::Instance();
+        board->InitTiles();  // dressed tiles, as after the play button
+        CanvasController::Open(CanvasController::Panels::Main);
+        return renderer->ok() && board;
+    }
+    Image Shot(const std::string& file) {
+        Image img;
+        renderer->RequestCapture([&](const Image& i) { img = i; });
+        engine->Frame(1.0 / 60);
+        std::filesystem::create_directories(TL_SCREENSHOT_DIR);
+        if (!img.empty()) img.SavePng(std::string(TL_SCREENSHOT_DIR) + "/" + file);
+        return img;
+    }
+    void ExpectEveryTileInFrame(const Image& img, const std::string& pose) {
+        ASSERT_FALSE(img.empty());
+        const Camera* cam = CameraMove::Instance()->cam();
+        const Vec2 size = engine->platform().ScreenSize();
+        auto content = BoardContent::LoadedOrLog();
+        for (BoardTile* t : board->tiles) {
+            const Vec3 centre = board->TilePosition(t->idx);
+            const float h = 0.5f * (t->isCorner ? content->layout.cornerSize : content->layout.tileSize);
+            for (Vec2 c : {Vec2(-h, -h), Vec2(-h, h), Vec2(h, -h), Vec2(h, h)}) {
+                const Vec3 p = cam->WorldToScreenPoint(centre + Vec3(c.x, 0, c.y));
+                EXPECT_TRUE(p.z > 0 && p.x >= kInsets.x && p.x <= size.x - kInsets.z && p.y >= kInsets.y &&
+                            p.y <= size.y - kInsets.w)
+                    << pose << ": tile " << t->idx << " corner at " << p.x << ", " << p.y;
+            }
+            const Vec3 p = cam->WorldToScreenPoint(centre);
+            const Color px = img.GetPixel(int(p.x), int(p.y));
+            const Color sky = cam->backgroundColor;
+            const float d = std::abs(px.r - sky.r) + std::abs(px.g - sky.g) + std::abs(px.b - sky.b);
+            EXPECT_GT(d, 0.08f) << pose << ": sky where tile " << t->idx << " should be";
+        }
+    }
+
+    static constexpr Vec4 kInsets{0, 30, 0, 70};
+    std::unique_ptr<Engine> engine;
+    GlRenderer* renderer = nullptr;
+    MainBoard* board = nullptr;
+};
+
+TEST_F(BoardFramingGl, TheFollowAndTheOverviewShowEveryTile) {
+    if (!Open()) GTEST_SKIP() << "no display";
+    for (int i = 0; i < 200; ++i) engine->Frame(1.0 / 60);
+    ExpectEveryTileInFrame(Shot("board_follow.png"), "follow");
+    CameraMove::Instance()->SetCombatCam(board->fullBoardCameraRef.get(), 0.5f);
+    for (int i = 0; i < 45; ++i) engine->Frame(1.0 / 60);
+    ExpectEveryTileInFrame(Shot("board_overview.png"), "overview");
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiModule.h"
 #include "game/board/BoardContent.h"
-#include "game/board/BoardLinks.h"
+#include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardTile.h"
 #include "game/board/CameraMove.h"
@@ -28,8 +28,7 @@ class BoardFramingGl : public ::testing::Test {
 protected:
     void TearDown() override {
         engine.reset();
-        BoardScreens::Install(nullptr);
-        BoardLinks::Reset();
+        UninstallBoardSeams();
     }
     bool Open() {
         SdlPlatformOptions window;
@@ -47,7 +46,7 @@ protected:
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         std::string error;
         EXPECT_TRUE(LoadBoardContent(&error) && LoadPanelContent(&error)) << error;
-        BoardLinks::Reset();
+        UninstallBoardSeams();
         BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
         BuildBoardScene(*SceneManager::GetActiveScene());
         BuildGameCanvas();

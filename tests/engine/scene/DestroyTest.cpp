@@ -46,8 +46,6 @@ TEST_F(DestroyTest, DestroyingADyingObjectAtOnceFromAHookRunsEachHookOnce) {
         EXPECT_FALSE(parentRef) << c.what;
         EXPECT_FALSE(childRef) << c.what;
         EXPECT_EQ(calls, (Calls{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"})) << c.what;
-        EXPECT_FALSE(p->destroyedWithoutObject) << c.what;
-        EXPECT_FALSE(k->destroyedWithoutObject) << c.what;
     }
 }
 

@@ -15,7 +15,6 @@ public:
 
     Action onAwake, onStart, onUpdate, onDisable, onDestroy;
     int updates = 0;
-    bool destroyedWithoutObject = false;  // OnDestroy ran after its object had let it go
 
 protected:
     void Awake() override { Run("Awake", onAwake); }
@@ -27,7 +26,8 @@ protected:
     }
     void OnDisable() override { Run("OnDisable", onDisable); }
     void OnDestroy() override {
-        if (!gameObject()) destroyedWithoutObject = true;
+        // Written to the test's list, not to this component: it is freed right after.
+        if (!gameObject()) Note("OnDestroy without its object");
         Run("OnDestroy", onDestroy);
     }
 

@@ -26,7 +26,7 @@ void AdsSdk::Initialize(float delaySeconds) {
     SdkState& s = S();
     if (s.starting || s.initialized) return;
     s.starting = true;
-    RoutineHelper::DelayedCall(delaySeconds, [] { InitializeNow(); }, true);
+    RoutineHelper::DelayedCall(delaySeconds, [] { InitializeNow(); }, {.unscaledTime = true});
 }
 
 void AdsSdk::InitializeNow() {

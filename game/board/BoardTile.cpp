@@ -136,9 +136,9 @@ void BoardTile::InitTile() {
                 [self, p] {
                     if (self) self->node().SetPosition(p);
                 },
-                false, false, self.get());
+                {.owner = self.get()});
         },
-        false, false, this);
+        {.owner = this});
 }
 
 // --- the hero passes or lands ---
@@ -155,7 +155,7 @@ void BoardTile::PassedTile(Callback readyToGoToNextTile) {
         if (self->CheckForRaceBonusSuccess())
             BoardScreens::Get().OpenPopup(Popup::TreasureChest, ready);
         else
-            RoutineHelper::DelayedCall(0.5f, ready, false, self.get());
+            RoutineHelper::DelayedCall(0.5f, ready, {.owner = self.get()});
     });
 }
 
@@ -180,7 +180,7 @@ void BoardTile::LandedOnTile() {
                 if (MainBoard* b = board()) b->ResetMustHitArmoryIdx();
                 screens.OpenPopup(Popup::Armory, completed);
             } else {
-                RoutineHelper::DelayedCall(0.5f, completed, false, this);
+                RoutineHelper::DelayedCall(0.5f, completed, {.owner = this});
             }
             break;
         case TileType::Start:
@@ -198,10 +198,12 @@ void BoardTile::LandedOnTile() {
                 // Ends with this tile: a tile destroyed before the fight ends is never called.
                 combatSubscription_ = died->SubscribeScoped(LifetimeToken(), [this] { OnCombatComplete(); });
             }
-            RoutineHelper::DelayedCall(1.f, [] {
-                BoardScreens::Get().OpenPanel(Panel::Ingame);
-                BoardScreens::Get().PlayPanelAnimation(Panel::Ingame, "Open");
-            }, true, this);
+            RoutineHelper::DelayedCall(1.f,
+                                       [] {
+                                           BoardScreens::Get().OpenPanel(Panel::Ingame);
+                                           BoardScreens::Get().PlayPanelAnimation(Panel::Ingame, "Open");
+                                       },
+                                       {.unscaledTime = true, .owner = this});
             break;
         default:  // a kind with no event: nothing to wait for
             Log::Warning("No event for tile kind " + TileTypeName(tileType) + ": the tile completes");
@@ -223,13 +225,14 @@ void BoardTile::OnCombatComplete() {
     if (arena.HasActivePickups()) {
         Log::Error("Pickup.CollectAllPickups");
         arena.CollectAllPickups();
-        RoutineHelper::Run(nullptr, [] { return BoardArena::Get().HasActivePickups(); },
-                           [exit] {
-                               Log::Error("Pickup.CollectAllPickups Complete");
-                               exit();
-                               BoardScreens::Get().PlayPanelAnimation(Panel::Ingame, "Close");
-                           },
-                           false, false, this);
+        RoutineHelper::Run(
+            nullptr, [] { return BoardArena::Get().HasActivePickups(); },
+            [exit] {
+                Log::Error("Pickup.CollectAllPickups Complete");
+                exit();
+                BoardScreens::Get().PlayPanelAnimation(Panel::Ingame, "Close");
+            },
+            {.owner = this});
     } else {
         BoardScreens::Get().PlayPanelAnimation(Panel::Ingame, "Close");
         exit();
@@ -281,12 +284,12 @@ void BoardTile::ZoomToFullBoard(Callback onComplete) {
     MainBoard* b = board();
     if (CameraMove* cam = CameraMove::Instance(); cam && b && b->fullBoardCameraRef)
         cam->SetCombatCam(b->fullBoardCameraRef.get(), 0.5f);
-    RoutineHelper::DelayedCall(0.5f, std::move(onComplete), false, this);
+    RoutineHelper::DelayedCall(0.5f, std::move(onComplete), {.owner = this});
 }
 
 void BoardTile::ZoomToGame(Callback onComplete) {
     if (CameraMove* cam = CameraMove::Instance()) cam->EndCombat(0.5f);
-    RoutineHelper::DelayedCall(0.5f, std::move(onComplete), false, this);
+    RoutineHelper::DelayedCall(0.5f, std::move(onComplete), {.owner = this});
 }
 
 void BoardTile::GiveStartTileRewards(Callback onComplete) {
@@ -297,7 +300,7 @@ void BoardTile::GiveStartTileRewards(Callback onComplete) {
     if (auto m = perks.PassGoMultiplier()) amount = math::RoundToInt(*m * static_cast<float>(amount));
     data.AddCoins(amount);
     if (auto m = perks.HoarderMultiplier()) data.AddCoins(math::RoundToInt(*m * static_cast<float>(data.Coins())));
-    RoutineHelper::DelayedCall(0.5f, std::move(onComplete), false, this);
+    RoutineHelper::DelayedCall(0.5f, std::move(onComplete), {.owner = this});
 }
 
 // --- race bonus ---
@@ -348,7 +351,7 @@ void BoardTile::FlipTile() {
         [self] {
             if (self) self->SetIconVisible(false);
         },
-        false, false, this);
+        {.owner = this});
 }
 
 void BoardTile::UnFlipTile() {
@@ -359,12 +362,12 @@ void BoardTile::UnFlipTile() {
     SetIconVisible(true);
     Ref<BoardTile> self(this);
     const Quat start = initialRotation;
-    RoutineHelper::Lerp(
-        0.5f, Curve::EaseInOut(0, 0, 1, 1),
-        [self, start](float t) {
-            if (self) self->node().SetRotation(start * math::AngleAxis((1.f - t) * 180.f, math::Forward()));
-        },
-        nullptr, false, false, this);
+    RoutineHelper::Lerp(0.5f, Curve::EaseInOut(0, 0, 1, 1),
+                        [self, start](float t) {
+                            if (self)
+                                self->node().SetRotation(start * math::AngleAxis((1.f - t) * 180.f, math::Forward()));
+                        },
+                        nullptr, {.owner = this});
 }
 
 }  // namespace tl

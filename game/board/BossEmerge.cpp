@@ -56,11 +56,15 @@ void BossEmerge::PlayFx() {
         if (!go) continue;
         go->SetActive(true);
         Ref<GameObject> ref(go);
-        RoutineHelper::Lerp(0.6f, [ref](float t) {
-            if (ref) ref->node().SetLocalScale(Vec3(1.5f * std::sin(math::kPi * t)));
-        }, [ref] {
-            if (ref) ref->SetActive(false);
-        }, false, false, go);
+        RoutineHelper::Lerp(
+            0.6f,
+            [ref](float t) {
+                if (ref) ref->node().SetLocalScale(Vec3(1.5f * std::sin(math::kPi * t)));
+            },
+            [ref] {
+                if (ref) ref->SetActive(false);
+            },
+            {.owner = go});
     }
 }
 

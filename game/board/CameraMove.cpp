@@ -98,19 +98,18 @@ void CameraMove::SetCombatCam(const Camera* referenceCam, float transitionTime) 
     const Vec3 refPos = referenceCam->node().position();
     const Quat refRot = referenceCam->node().rotation();
     const float refFov = referenceCam->fieldOfView;
-    RoutineHelper::Lerp(
-        transitionTime,
-        [this, s, r, refPos, refRot, refFov](float t) {
-            const float e = EaseInOut(t);
-            const float b = math::Clamp01(e);
-            SetPose(s + (refPos - s) * b);
-            const Quat q1 = math::Nlerp(r, refRot, e);
-            const Vec3 d = math::Normalize(HeroPosition() - pose_);
-            const Quat q2 = math::Slerp(math::LookRotation(d), q1, t * t * t * t);
-            node().SetRotation(math::Slerp(r, q2, 1.f - (1.f - t) * (1.f - t)));
-            SetFieldOfView(kRestFieldOfView + b * (refFov - kRestFieldOfView));
-        },
-        nullptr, false, false, this);
+    RoutineHelper::Lerp(transitionTime,
+                        [this, s, r, refPos, refRot, refFov](float t) {
+                            const float e = EaseInOut(t);
+                            const float b = math::Clamp01(e);
+                            SetPose(s + (refPos - s) * b);
+                            const Quat q1 = math::Nlerp(r, refRot, e);
+                            const Vec3 d = math::Normalize(HeroPosition() - pose_);
+                            const Quat q2 = math::Slerp(math::LookRotation(d), q1, t * t * t * t);
+                            node().SetRotation(math::Slerp(r, q2, 1.f - (1.f - t) * (1.f - t)));
+                            SetFieldOfView(kRestFieldOfView + b * (refFov - kRestFieldOfView));
+                        },
+                        nullptr, {.owner = this});
 }
 
 void CameraMove::EndCombat(float transitionTime) {
@@ -130,7 +129,7 @@ void CameraMove::EndCombat(float transitionTime) {
             node().SetRotation(math::Slerp(r, q2, 1.f - (1.f - t) * (1.f - t)));
             SetFieldOfView(f + b * (kRestFieldOfView - f));
         },
-        [this] { isInCombat = false; }, false, false, this);
+        [this] { isInCombat = false; }, {.owner = this});
 }
 
 void CameraMove::StartCameraShake(float shakeTime, float shakeMagnitude) {
@@ -154,7 +153,7 @@ void CameraMove::StartCameraShake(float shakeTime, float shakeMagnitude) {
             isShakingCamera = false;
             shakeRoutine = {};
         },
-        false, false, this);
+        {.owner = this});
 }
 
 void CameraMove::FocusAtLocation(const SceneNode* target, float duration) {
@@ -162,19 +161,23 @@ void CameraMove::FocusAtLocation(const SceneNode* target, float duration) {
     isFocusing = true;
     SetPose(target->position());
     node().SetRotation(target->rotation());
-    RoutineHelper::DelayedCall(duration, [this] { isFocusing = false; }, false, this);
+    RoutineHelper::DelayedCall(duration, [this] { isFocusing = false; }, {.owner = this});
 }
 
 void CameraMove::ZoomIn() {
-    RoutineHelper::Lerp(1.f, [this](float t) {
-        if (Camera* c = cam()) c->orthographicSize = math::Lerp(zoomedOut, zoomedIn, t);
-    }, nullptr, false, false, this);
+    RoutineHelper::Lerp(1.f,
+                        [this](float t) {
+                            if (Camera* c = cam()) c->orthographicSize = math::Lerp(zoomedOut, zoomedIn, t);
+                        },
+                        nullptr, {.owner = this});
 }
 
 void CameraMove::ZoomOut() {
-    RoutineHelper::Lerp(0.5f, [this](float t) {
-        if (Camera* c = cam()) c->orthographicSize = math::Lerp(zoomedIn, zoomedOut, t);
-    }, nullptr, false, false, this);
+    RoutineHelper::Lerp(0.5f,
+                        [this](float t) {
+                            if (Camera* c = cam()) c->orthographicSize = math::Lerp(zoomedIn, zoomedOut, t);
+                        },
+                        nullptr, {.owner = this});
 }
 
 void CameraMove::MoveToNextIsland(Vec3, bool) {}

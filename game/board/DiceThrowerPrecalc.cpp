@@ -98,9 +98,9 @@ bool DiceThrowerPrecalc::DiceSleeping() const {
 }
 
 void DiceThrowerPrecalc::RecordAndReplay(OnComplete onComplete, std::vector<int> p) {
-    RoutineHelper::DelayedCall(0.15f, [] { Haptics::Play(HapticPreset::MediumImpact); }, false, this);
+    RoutineHelper::DelayedCall(0.15f, [] { Haptics::Play(HapticPreset::MediumImpact); }, {.owner = this});
     for (float t : {0.2f, 0.32f, 0.4f, 0.45f})
-        RoutineHelper::DelayedCall(t, [] { Haptics::Play(HapticPreset::Selection); }, false, this);
+        RoutineHelper::DelayedCall(t, [] { Haptics::Play(HapticPreset::Selection); }, {.owner = this});
     RecordRoll(p);
     Replay([this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete(recordings[0].upFace + 1, recordings[1].upFace + 1);

@@ -74,16 +74,22 @@ void MainBoard::StartPlay() {
     screens.ClosePanel(BoardScreens::Panel::Home, nullptr);
     BoosRoar(nullptr);
     if (CameraMove* cam = CameraMove::Instance(); cam && fullBoardCameraRef) cam->SetCombatCam(fullBoardCameraRef.get(), 0.5f);
-    RoutineHelper::DelayedCall(0.5f, [] {
-        if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.35f, 0.35f);
-    }, false, this);
-    RoutineHelper::DelayedCall(1.f, [this] {
-        InitTiles();
-        BoardScreens::Get().OpenPanel(BoardScreens::Panel::Main);
-    }, false, this);
-    RoutineHelper::DelayedCall(3.f, [] {
-        if (CameraMove* cam = CameraMove::Instance()) cam->EndCombat(0.5f);
-    }, false, this);
+    RoutineHelper::DelayedCall(0.5f,
+                               [] {
+                                   if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.35f, 0.35f);
+                               },
+                               {.owner = this});
+    RoutineHelper::DelayedCall(1.f,
+                               [this] {
+                                   InitTiles();
+                                   BoardScreens::Get().OpenPanel(BoardScreens::Panel::Main);
+                               },
+                               {.owner = this});
+    RoutineHelper::DelayedCall(3.f,
+                               [] {
+                                   if (CameraMove* cam = CameraMove::Instance()) cam->EndCombat(0.5f);
+                               },
+                               {.owner = this});
 }
 
 BoardTile* MainBoard::Tile(int i) const {
@@ -97,9 +103,11 @@ void MainBoard::InitTiles() {
     for (int i = 0; i < TileCount(); ++i) {
         BoardTile* tile = tiles[static_cast<size_t>(i)];
         Ref<BoardTile> ref(tile);
-        RoutineHelper::DelayedCall(static_cast<float>(i) * 0.02f, [ref] {
-            if (ref) ref->InitTile();
-        }, false, tile);
+        RoutineHelper::DelayedCall(static_cast<float>(i) * 0.02f,
+                                   [ref] {
+                                       if (ref) ref->InitTile();
+                                   },
+                                   {.owner = tile});
     }
     BoardScreens::Get().ShowGoalText();
 }
@@ -241,7 +249,7 @@ void MainBoard::MovePlayer(int numberOfTilesToMove) {
             }
             KeepMoving(remaining);
         },
-        false, false, this);
+        {.owner = this});
 }
 
 void MainBoard::KeepMoving(int tileCount) {
@@ -270,7 +278,7 @@ void MainBoard::KeepMoving(int tileCount) {
 void MainBoard::FlipNewTiles(Callback onComplete) {
     for (BoardTile* tile : tiles) tile->UnFlipTile();
     GetMustHitArmoryIdx();
-    RoutineHelper::DelayedCall(0.75f, std::move(onComplete), false, this);
+    RoutineHelper::DelayedCall(0.75f, std::move(onComplete), {.owner = this});
 }
 
 void MainBoard::SetPlayerHpBar() {
@@ -294,13 +302,17 @@ void MainBoard::BoosRoar(Callback onComplete) {
     if (GameObject* boss = bossFigure.get()) {
         Ref<GameObject> ref(boss);
         const Vec3 rest = boss->node().localScale();
-        RoutineHelper::Lerp(0.6f, [ref, rest](float t) {
-            if (ref) ref->node().SetLocalScale(rest * (1.f + 0.25f * std::sin(math::kPi * t)));
-        }, nullptr, false, false, boss);
+        RoutineHelper::Lerp(0.6f,
+                            [ref, rest](float t) {
+                                if (ref) ref->node().SetLocalScale(rest * (1.f + 0.25f * std::sin(math::kPi * t)));
+                            },
+                            nullptr, {.owner = boss});
     }
-    RoutineHelper::DelayedCall(0.25f, [] {
-        if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.75f, 0.3f);
-    }, false, this);
+    RoutineHelper::DelayedCall(0.25f,
+                               [] {
+                                   if (CameraMove* cam = CameraMove::Instance()) cam->StartCameraShake(0.75f, 0.3f);
+                               },
+                               {.owner = this});
     if (onComplete) onComplete();
 }
 
@@ -344,9 +356,9 @@ void MainBoard::EnemiesFlyOut(Callback onComplete) {
                     f.target->SetUpTile();
                 }
             }
-            RoutineHelper::DelayedCall(0.5f, onComplete, false, this);
+            RoutineHelper::DelayedCall(0.5f, onComplete, {.owner = this});
         },
-        false, false, this);
+        {.owner = this});
 }
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #include "game/framework/HelperRoutines.h"
 
-#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "game/framework/RoutineHelper.h"
 
 namespace tl {
 
@@ -16,10 +17,14 @@ RoutineStep HelperRoutines::WaitFor(float secs, std::function<void()> cb) {
 }
 
 RoutineStep HelperRoutines::AnimateValueChange(std::function<void(float)> onUpdate, float duration,
-                                               std::function<void()> onComplete, bool fixedUpdate) {
+                                               std::function<void()> onComplete, RoutineOptions options) {
+    const bool owned = options.owner != nullptr;
+    std::weak_ptr<const void> owner = owned ? options.owner->LifetimeToken() : std::weak_ptr<const void>();
+    options.owner = nullptr;  // only the token is read from here on
     return [=, started = false, start = 0.f]() mutable {
-        const float now = fixedUpdate ? Time::fixedTime() : Time::time();
-        const Wait next = fixedUpdate ? Wait::FixedStep() : Wait::EndOfFrame();
+        if (owned && owner.expired()) return Wait::Done();
+        const float now = RoutineHelper::GetCurrentTime(options);
+        const Wait next = options.fixedUpdate ? Wait::FixedStep() : Wait::EndOfFrame();
         if (!started) {
             started = true;
             start = now;

@@ -8,20 +8,20 @@ namespace {
 Wait StepWait(bool fixedUpdate) { return fixedUpdate ? Wait::FixedStep() : Wait::EndOfFrame(); }
 }  // namespace
 
-float RoutineHelper::GetCurrentTime(bool unscaledTime, bool fixedUpdate) {
-    if (fixedUpdate) return unscaledTime ? Time::fixedUnscaledTime() : Time::fixedTime();
-    return unscaledTime ? Time::unscaledTime() : Time::time();
+float RoutineHelper::GetCurrentTime(const RoutineOptions& options) {
+    if (options.fixedUpdate) return options.unscaledTime ? Time::fixedUnscaledTime() : Time::fixedTime();
+    return options.unscaledTime ? Time::unscaledTime() : Time::time();
 }
 
-DelayedRoutine RoutineHelper::Start(RoutineStep step, const Object* owner) {
+DelayedRoutine RoutineHelper::RunOnHost(RoutineStep step, const Object* owner) {
     RoutineHelper* host = Instance();
     if (!host) return {};
     return owner ? host->StartRoutine(std::move(step), owner->LifetimeToken()) : host->StartRoutine(std::move(step));
 }
 
-DelayedRoutine RoutineHelper::DelayedCall(float delay, Callback delayedCall, bool unscaledTime, const Object* owner) {
-    return Start(
-        [delay, unscaledTime, cb = std::move(delayedCall), waited = false]() mutable {
+DelayedRoutine RoutineHelper::DelayedCall(float delay, Callback delayedCall, RoutineOptions options) {
+    return RunOnHost(
+        [delay, unscaledTime = options.unscaledTime, cb = std::move(delayedCall), waited = false]() mutable {
             if (!waited) {
                 waited = true;
                 return Wait::ForSeconds(delay, unscaledTime);
@@ -29,15 +29,16 @@ DelayedRoutine RoutineHelper::DelayedCall(float delay, Callback delayedCall, boo
             if (cb) cb();
             return Wait::Done();
         },
-        owner);
+        options.owner);
 }
 
 DelayedRoutine RoutineHelper::Progress(float duration, const Curve* curve, FloatCallback onUpdate, Callback onComplete,
-                                       bool unscaledTime, bool fixedUpdate, const Object* owner) {
+                                       RoutineOptions options) {
     std::shared_ptr<const Curve> curveCopy = curve ? std::make_shared<Curve>(*curve) : nullptr;
-    return Start(
+    const bool fixedUpdate = options.fixedUpdate;
+    return RunOnHost(
         [=, started = false, start = 0.f]() mutable {
-            const float now = GetCurrentTime(unscaledTime, fixedUpdate);
+            const float now = GetCurrentTime(options);
             if (!started) {
                 started = true;
                 start = now;
@@ -53,22 +54,23 @@ DelayedRoutine RoutineHelper::Progress(float duration, const Curve* curve, Float
             }
             return StepWait(fixedUpdate);
         },
-        owner);
+        options.owner);
 }
 
 DelayedRoutine RoutineHelper::Lerp(float duration, const Curve& curve, FloatCallback onUpdate, Callback onComplete,
-                                   bool unscaledTime, bool fixedUpdate, const Object* owner) {
-    return Progress(duration, &curve, std::move(onUpdate), std::move(onComplete), unscaledTime, fixedUpdate, owner);
+                                   RoutineOptions options) {
+    return Progress(duration, &curve, std::move(onUpdate), std::move(onComplete), options);
 }
 
-DelayedRoutine RoutineHelper::Lerp(float duration, FloatCallback onUpdate, Callback onComplete, bool unscaledTime,
-                                   bool fixedUpdate, const Object* owner) {
-    return Progress(duration, nullptr, std::move(onUpdate), std::move(onComplete), unscaledTime, fixedUpdate, owner);
+DelayedRoutine RoutineHelper::Lerp(float duration, FloatCallback onUpdate, Callback onComplete,
+                                   RoutineOptions options) {
+    return Progress(duration, nullptr, std::move(onUpdate), std::move(onComplete), options);
 }
 
 DelayedRoutine RoutineHelper::Run(Callback onUpdate, std::function<bool()> isRunning, Callback onComplete,
-                                  bool /*unscaledTime: a loop has no clock*/, bool fixedUpdate, const Object* owner) {
-    return Start(
+                                  RoutineOptions options) {
+    const bool fixedUpdate = options.fixedUpdate;  // a loop reads no clock
+    return RunOnHost(
         [=] {
             if (onUpdate) onUpdate();
             if (isRunning && !isRunning()) {
@@ -77,7 +79,7 @@ DelayedRoutine RoutineHelper::Run(Callback onUpdate, std::function<bool()> isRun
             }
             return StepWait(fixedUpdate);
         },
-        owner);
+        options.owner);
 }
 
 void RoutineHelper::PlayEventQueue(Callback onComplete, std::vector<QueueStep> eventQueue) {
@@ -103,44 +105,52 @@ void RoutineHelper::StopAllRoutines() {
 }
 
 DelayedRoutine RoutineHelper::LerpFloat(float s, float e, float d, std::function<void(float)> u,
-                                        std::function<void(float)> c, bool us, bool f, const Object* o) {
-    return LerpValue<float>(s, e, d, nullptr, [](const float& a, const float& b, float t) { return math::Lerp(a, b, t); },
-                            std::move(u), std::move(c), us, f, o);
+                                        std::function<void(float)> c, RoutineOptions o) {
+    return LerpValue<float>(
+        s, e, d, nullptr, [](const float& a, const float& b, float t) { return math::Lerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpFloat(float s, float e, float d, const Curve& curve, std::function<void(float)> u,
-                                        std::function<void(float)> c, bool us, bool f, const Object* o) {
-    return LerpValue<float>(s, e, d, &curve, [](const float& a, const float& b, float t) { return math::Lerp(a, b, t); },
-                            std::move(u), std::move(c), us, f, o);
+                                        std::function<void(float)> c, RoutineOptions o) {
+    return LerpValue<float>(
+        s, e, d, &curve, [](const float& a, const float& b, float t) { return math::Lerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpVector3(Vec3 s, Vec3 e, float d, std::function<void(Vec3)> u,
-                                          std::function<void(Vec3)> c, bool us, bool f, const Object* o) {
-    return LerpValue<Vec3>(s, e, d, nullptr, [](const Vec3& a, const Vec3& b, float t) { return math::Lerp(a, b, t); },
-                           std::move(u), std::move(c), us, f, o);
+                                          std::function<void(Vec3)> c, RoutineOptions o) {
+    return LerpValue<Vec3>(
+        s, e, d, nullptr, [](const Vec3& a, const Vec3& b, float t) { return math::Lerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpVector3(Vec3 s, Vec3 e, float d, const Curve& curve, std::function<void(Vec3)> u,
-                                          std::function<void(Vec3)> c, bool us, bool f, const Object* o) {
-    return LerpValue<Vec3>(s, e, d, &curve, [](const Vec3& a, const Vec3& b, float t) { return math::Lerp(a, b, t); },
-                           std::move(u), std::move(c), us, f, o);
+                                          std::function<void(Vec3)> c, RoutineOptions o) {
+    return LerpValue<Vec3>(
+        s, e, d, &curve, [](const Vec3& a, const Vec3& b, float t) { return math::Lerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpQuaternion(Quat s, Quat e, float d, std::function<void(Quat)> u,
-                                             std::function<void(Quat)> c, bool us, bool f, const Object* o) {
-    return LerpValue<Quat>(s, e, d, nullptr, [](const Quat& a, const Quat& b, float t) { return math::Nlerp(a, b, t); },
-                           std::move(u), std::move(c), us, f, o);
+                                             std::function<void(Quat)> c, RoutineOptions o) {
+    return LerpValue<Quat>(
+        s, e, d, nullptr, [](const Quat& a, const Quat& b, float t) { return math::Nlerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpQuaternion(Quat s, Quat e, float d, const Curve& curve, std::function<void(Quat)> u,
-                                             std::function<void(Quat)> c, bool us, bool f, const Object* o) {
-    return LerpValue<Quat>(s, e, d, &curve, [](const Quat& a, const Quat& b, float t) { return math::Nlerp(a, b, t); },
-                           std::move(u), std::move(c), us, f, o);
+                                             std::function<void(Quat)> c, RoutineOptions o) {
+    return LerpValue<Quat>(
+        s, e, d, &curve, [](const Quat& a, const Quat& b, float t) { return math::Nlerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpColor(Color s, Color e, float d, std::function<void(Color)> u,
-                                        std::function<void(Color)> c, bool us, bool f, const Object* o) {
-    return LerpValue<Color>(s, e, d, nullptr, [](const Color& a, const Color& b, float t) { return math::Lerp(a, b, t); },
-                            std::move(u), std::move(c), us, f, o);
+                                        std::function<void(Color)> c, RoutineOptions o) {
+    return LerpValue<Color>(
+        s, e, d, nullptr, [](const Color& a, const Color& b, float t) { return math::Lerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 DelayedRoutine RoutineHelper::LerpColor(Color s, Color e, float d, const Curve& curve, std::function<void(Color)> u,
-                                        std::function<void(Color)> c, bool us, bool f, const Object* o) {
-    return LerpValue<Color>(s, e, d, &curve, [](const Color& a, const Color& b, float t) { return math::Lerp(a, b, t); },
-                            std::move(u), std::move(c), us, f, o);
+                                        std::function<void(Color)> c, RoutineOptions o) {
+    return LerpValue<Color>(
+        s, e, d, &curve, [](const Color& a, const Color& b, float t) { return math::Lerp(a, b, t); }, std::move(u),
+        std::move(c), o);
 }
 
 }  // namespace tl

@@ -78,16 +78,19 @@ void MainUI::ClickedRollDice() {
     const int sumRoll = rollA + rollB;
     if (AnimationController* anim = rollButtonAnim.get()) anim->SetTrigger(RollEffect(sumRoll));
     Log::Debug("Rolled " + std::to_string(rollA) + " and " + std::to_string(rollB));
-    RoutineHelper::DelayedCall(kRollDelay, [this, rollA, rollB, sumRoll]() mutable {
-        MainBoard* board = MainBoard::Instance();
-        if (board) board->TweakRoll(rollA, rollB);
-        if (DiceThrowerPrecalc* dice = MainBoard::DiceThrower())
-            dice->RecordAndReplay([this](int a, int b) { OnRollCompleted(a, b); }, {rollA, rollB});
-        else
-            Log::Error("No dice on the board to throw");
-        progressSum += sumRoll;
-        UpdateProgressBar(progressSum);
-    }, true, this);
+    RoutineHelper::DelayedCall(
+        kRollDelay,
+        [this, rollA, rollB, sumRoll]() mutable {
+            MainBoard* board = MainBoard::Instance();
+            if (board) board->TweakRoll(rollA, rollB);
+            if (DiceThrowerPrecalc* dice = MainBoard::DiceThrower())
+                dice->RecordAndReplay([this](int a, int b) { OnRollCompleted(a, b); }, {rollA, rollB});
+            else
+                Log::Error("No dice on the board to throw");
+            progressSum += sumRoll;
+            UpdateProgressBar(progressSum);
+        },
+        {.unscaledTime = true, .owner = this});
 }
 
 void MainUI::OnRollCompleted(int a, int b) {
@@ -103,9 +106,12 @@ void MainUI::UpdateProgressBar(int newProgressSum) {
     const int total = board ? board->TileCount() * MainBoard::TotalLoops() : 0;
     const float targetFill = total > 0 ? std::clamp(static_cast<float>(newProgressSum) / static_cast<float>(total), 0.f, 1.f) : 0.f;
     Ref<UiImage> ref(fill);
-    RoutineHelper::Lerp(kProgressDuration, [ref, startFill, targetFill](float t) {
-        if (UiImage* f = ref.get()) f->fillAmount = startFill + std::clamp(t, 0.f, 1.f) * (targetFill - startFill);
-    }, nullptr, false, false, this);
+    RoutineHelper::Lerp(kProgressDuration,
+                        [ref, startFill, targetFill](float t) {
+                            if (UiImage* f = ref.get())
+                                f->fillAmount = startFill + std::clamp(t, 0.f, 1.f) * (targetFill - startFill);
+                        },
+                        nullptr, {.owner = this});
 }
 
 void MainUI::ShowGoalText() {

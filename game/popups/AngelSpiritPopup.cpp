@@ -38,25 +38,23 @@ void AngelSpiritPopup::EnableCard() {
 void AngelSpiritPopup::GainPerk() {
     if (!perk || !choice_.Take()) return;
     perkCard.PlaySelect();
-    RoutineHelper::DelayedCall(
-        PerkShopPopup::kSelectSeconds,
-        [this, id = perk->perkId] {
-            Perks::SelectedPerk(id);
-            Close();
-        },
-        true, this);
+    RoutineHelper::DelayedCall(PerkShopPopup::kSelectSeconds,
+                               [this, id = perk->perkId] {
+                                   Perks::SelectedPerk(id);
+                                   Close();
+                               },
+                               {.unscaledTime = true, .owner = this});
 }
 
 void AngelSpiritPopup::RestoreHealth() {
     if (!choice_.Take()) return;
     healCard.PlaySelect();
-    RoutineHelper::DelayedCall(
-        PerkShopPopup::kSelectSeconds,
-        [this] {
-            PlayerHealth::IncreaseHealth(1);
-            Close();
-        },
-        true, this);
+    RoutineHelper::DelayedCall(PerkShopPopup::kSelectSeconds,
+                               [this] {
+                                   PlayerHealth::IncreaseHealth(1);
+                                   Close();
+                               },
+                               {.unscaledTime = true, .owner = this});
 }
 
 }  // namespace tl

@@ -51,14 +51,13 @@ void DevilDealPopup::AcceptDeal() {
         return;
     }
     card.PlaySelect();
-    RoutineHelper::DelayedCall(
-        PerkShopPopup::kSelectSeconds,
-        [this, id = perk->perkId] {
-            Perks::SelectedPerk(id);
-            Perks::SelectedPerk(PerkIds::DevilDeal);
-            Close();
-        },
-        true, this);
+    RoutineHelper::DelayedCall(PerkShopPopup::kSelectSeconds,
+                               [this, id = perk->perkId] {
+                                   Perks::SelectedPerk(id);
+                                   Perks::SelectedPerk(PerkIds::DevilDeal);
+                                   Close();
+                               },
+                               {.unscaledTime = true, .owner = this});
 }
 
 void DevilDealPopup::RejectDeal() {

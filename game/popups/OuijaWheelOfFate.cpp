@@ -61,10 +61,11 @@ void OuijaWheelOfFate::TapToClaim() {
         wheelIsSpinning = true;
         const float end = RestAngle(winneridx);
         // Fast at first, slowing into the winning slot.
-        spinTween_ = RoutineHelper::Lerp(
-            kSpinSeconds, [this, end](float t) { SetAngle(end * (1 - (1 - t) * (1 - t) * (1 - t))); }, nullptr, true,
-            false, this);
-        spinRoutine = RoutineHelper::DelayedCall(kSpinSeconds, [this] { EndOfSpin(); }, true, this);
+        spinTween_ = RoutineHelper::Lerp(kSpinSeconds,
+                                         [this, end](float t) { SetAngle(end * (1 - (1 - t) * (1 - t) * (1 - t))); },
+                                         nullptr, {.unscaledTime = true, .owner = this});
+        spinRoutine =
+            RoutineHelper::DelayedCall(kSpinSeconds, [this] { EndOfSpin(); }, {.unscaledTime = true, .owner = this});
         SetCaption("SKIP");
         return;
     }
@@ -89,7 +90,7 @@ void OuijaWheelOfFate::TapToClaim() {
         RoutineHelper::DelayedCall(kCloseSeconds, [self] {
             CanvasController::SetAnimationCount(CanvasController::AnimationCount() - 1);
             if (self) self->Close();
-        }, true);
+        }, {.unscaledTime = true});
     } else {
         Close();
     }
@@ -126,7 +127,7 @@ bool OuijaWheelOfFate::PlayRewardParticles() {
     const Reward* winner = Winner();
     if (!winner || (winner->type != RewardType::Currency && winner->type != RewardType::Experience)) return false;
     const Reward reward = *winner;
-    RoutineHelper::DelayedCall(kClaimSeconds, [reward] { reward.Claim(); }, true);
+    RoutineHelper::DelayedCall(kClaimSeconds, [reward] { reward.Claim(); }, {.unscaledTime = true});
     return true;
 }
 

@@ -95,13 +95,12 @@ void PerkShopPopup::ClickedPerk(int idx) {
     const PerkCardView& card = cards[static_cast<size_t>(idx)];
     card.PlaySelect();
     if (PerkStars* s = card.stars.get()) s->SetStars(chosen.level + 1, asset->maxLevel + 1);
-    RoutineHelper::DelayedCall(
-        kSelectSeconds,
-        [this, id = chosen.perkId] {
-            Perks::SelectedPerk(id);
-            Close();
-        },
-        true, this);
+    RoutineHelper::DelayedCall(kSelectSeconds,
+                               [this, id = chosen.perkId] {
+                                   Perks::SelectedPerk(id);
+                                   Close();
+                               },
+                               {.unscaledTime = true, .owner = this});
 }
 
 void PerkShopPopup::Reroll() {

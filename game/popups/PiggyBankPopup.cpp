@@ -14,7 +14,7 @@ void PiggyBankPopup::OnEnable() {
 void PiggyBankPopup::ClaimTimes(int times) {
     if (!choice_.Take()) return;
     for (int i = 0; i < times; ++i) reward.Refund();
-    RoutineHelper::DelayedCall(kClaimCloseSeconds, [this] { Close(); }, true, this);
+    RoutineHelper::DelayedCall(kClaimCloseSeconds, [this] { Close(); }, {.unscaledTime = true, .owner = this});
 }
 
 }  // namespace tl

@@ -17,7 +17,7 @@ void RaceBonusPopup::ClickedOk() {
     if (MainBoard* board = MainBoard::Instance()) board->StartRaceBonus();
     else Log::Error("No board to race on");
     if (AnimationController* a = GetComponent<AnimationController>(); a && a->HasParameter("Outro")) a->SetTrigger("Outro");
-    RoutineHelper::DelayedCall(kCloseSeconds, [this] { Close(); }, true, this);
+    RoutineHelper::DelayedCall(kCloseSeconds, [this] { Close(); }, {.unscaledTime = true, .owner = this});
 }
 
 void FightBossPopup::OnEnable() {

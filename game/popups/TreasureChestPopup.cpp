@@ -65,17 +65,16 @@ void TreasureChestPopup::Claim() {
     if (!opened_ || !choice_.Take()) return;
     if (rewardIsPerk) {
         perkPivot.PlaySelect();
-        RoutineHelper::DelayedCall(
-            PerkShopPopup::kSelectSeconds,
-            [this, id = perk->perkId] {
-                Perks::SelectedPerk(id);
-                Close();
-            },
-            true, this);
+        RoutineHelper::DelayedCall(PerkShopPopup::kSelectSeconds,
+                                   [this, id = perk->perkId] {
+                                       Perks::SelectedPerk(id);
+                                       Close();
+                                   },
+                                   {.unscaledTime = true, .owner = this});
         return;
     }
     currencyReward.Refund();
-    RoutineHelper::DelayedCall(kClaimCloseSeconds, [this] { Close(); }, true, this);
+    RoutineHelper::DelayedCall(kClaimCloseSeconds, [this] { Close(); }, {.unscaledTime = true, .owner = this});
 }
 
 }  // namespace tl

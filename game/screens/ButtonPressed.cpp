@@ -14,7 +14,8 @@ void ButtonPressed::OnButtonClick() {
         ExecuteTrigger("Close");
         // Without a panel there is nothing to hide (and no owner to stop the call).
         if (panel)
-            pendingHide_ = RoutineHelper::DelayedCall(kHideDelay, [panel] { panel->SetActive(false); }, true, panel);
+            pendingHide_ = RoutineHelper::DelayedCall(kHideDelay, [panel] { panel->SetActive(false); },
+                                                      {.unscaledTime = true, .owner = panel});
         isOpen = false;
         return;
     }

@@ -41,20 +41,21 @@ public:
         if (!img) return MissingFade(onFadedOut);
         img->SetAlpha(0);
         img->gameObject()->SetActive(true);
-        RoutineHelper::Lerp(kFadeDuration, [img](float t) { img->SetAlpha(t); }, std::move(onFadedOut), true, false,
-                            img->gameObject());
+        RoutineHelper::Lerp(kFadeDuration, [img](float t) { img->SetAlpha(t); }, std::move(onFadedOut),
+                            {.unscaledTime = true, .owner = img->gameObject()});
     }
     static void FadeIn(Callback onFadedIn) {
         FadeImage* img = Self()->fadeToBlackImage.get();
         if (!img) return MissingFade(onFadedIn);
         img->SetAlpha(1);
         img->gameObject()->SetActive(true);
-        RoutineHelper::Lerp(kFadeDuration, [img](float t) { img->SetAlpha(1 - t); },
-                            [img, done = std::move(onFadedIn)] {
-                                img->gameObject()->SetActive(false);
-                                if (done) done();
-                            },
-                            true, false, img->gameObject());
+        RoutineHelper::Lerp(
+            kFadeDuration, [img](float t) { img->SetAlpha(1 - t); },
+            [img, done = std::move(onFadedIn)] {
+                img->gameObject()->SetActive(false);
+                if (done) done();
+            },
+            {.unscaledTime = true, .owner = img->gameObject()});
     }
     static void FadeInOut(Callback onFadedOut, Callback onComplete) {
         FadeOut([onFadedOut = std::move(onFadedOut), onComplete = std::move(onComplete)] {

@@ -27,7 +27,7 @@ void PausePopup::OnDisable() {
 
 void PausePopup::Resume() {
     Close();
-    RoutineHelper::DelayedCall(0.25f, [] {}, true);
+    RoutineHelper::DelayedCall(0.25f, [] {}, {.unscaledTime = true});
 }
 
 bool PausePopup::OnBackPressed() {

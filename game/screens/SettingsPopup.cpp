@@ -12,7 +12,7 @@ void SettingsPopup::OnEnable() {
 
 void SettingsPopup::CloseSettings() {
     Close();
-    RoutineHelper::DelayedCall(0.25f, [] {}, true);
+    RoutineHelper::DelayedCall(0.25f, [] {}, {.unscaledTime = true});
 }
 
 bool SettingsPopup::OnBackPressed() {

@@ -32,7 +32,7 @@ void VignetteFX::PlayVignette(float duration) {
             auto e = weak.lock();
             std::erase_if(anims, [&](const std::shared_ptr<VignetteAlpha>& a) { return a == e; });
         },
-        false, false, gameObject());
+        {.owner = gameObject()});
 }
 
 void VignetteFX::SetVignetteAlpha(float a) {

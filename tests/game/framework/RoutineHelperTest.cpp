@@ -13,7 +13,7 @@ using RoutineHelperTest = test::EngineTest;
 TEST_F(RoutineHelperTest, DelayedCallWaitsOnTheChosenClock) {
     int scaled = 0, unscaled = 0;
     RoutineHelper::DelayedCall(0.5f, [&] { ++scaled; });
-    RoutineHelper::DelayedCall(0.5f, [&] { ++unscaled; }, true);
+    RoutineHelper::DelayedCall(0.5f, [&] { ++unscaled; }, {.unscaledTime = true});
     Time::SetTimeScale(0);
     Frames(31);
     EXPECT_EQ(unscaled, 1) << "real time passes while the game is stopped";
@@ -69,7 +69,8 @@ TEST_F(RoutineHelperTest, StoppedTweenNeverCompletesAndOwnedRoutinesEndWithTheir
     int ownedUpdates = 0;
     DelayedRoutine r = RoutineHelper::Lerp(0.2f, [](float) {}, [&] { stoppedCompleted = true; });
     GameObject* owner = GameObject::Create("owner");
-    RoutineHelper::Lerp(0.2f, [&](float) { ++ownedUpdates; }, [&] { ownedCompleted = true; }, false, false, owner);
+    RoutineHelper::Lerp(
+        0.2f, [&](float) { ++ownedUpdates; }, [&] { ownedCompleted = true; }, {.owner = owner});
     Frames(2);
     RoutineHelper::StopRoutine(r);
     GameObject::Destroy(owner);
@@ -134,6 +135,31 @@ TEST_F(RoutineHelperTest, AnimateValueChangeSkipsTheFirstCallAndIsNotClamped) {
     Frames(10);
     ASSERT_FALSE(values.empty());
     EXPECT_GE(values.back(), 1.f);
+}
+
+TEST_F(RoutineHelperTest, AnimateValueChangeReadsItsOptionsClockAndEndsWithItsOwner) {
+    auto* host = GameObject::Create("host")->AddComponent<RoutineHelper>();
+    GameObject* owner = GameObject::Create("owner");
+    bool realDone = false, gameDone = false, ownedDone = false;
+    int ownedUpdates = 0;
+    host->StartRoutine(HelperRoutines::AnimateValueChange(nullptr, 0.1f, [&] { realDone = true; },
+                                                          {.unscaledTime = true}));
+    host->StartRoutine(HelperRoutines::AnimateValueChange(nullptr, 0.1f, [&] { gameDone = true; }));
+    host->StartRoutine(HelperRoutines::AnimateValueChange([&](float) { ++ownedUpdates; }, 1.f,
+                                                          [&] { ownedDone = true; }, {.owner = owner}));
+    Frames(2);
+    GameObject::Destroy(owner);
+    Frames(1);
+    const int updatesWhenDestroyed = ownedUpdates;
+    Time::SetTimeScale(0);
+    Frames(10);
+    EXPECT_TRUE(realDone) << "real time passes while the game is stopped";
+    EXPECT_FALSE(gameDone);
+    Time::SetTimeScale(1);
+    Frames(70);
+    EXPECT_TRUE(gameDone);
+    EXPECT_FALSE(ownedDone);
+    EXPECT_EQ(ownedUpdates, updatesWhenDestroyed);
 }
 
 TEST_F(RoutineHelperTest, RepeatTimerFiresTwiceInTwoAndAHalfSeconds) {

@@ -135,6 +135,7 @@ int RunGame(const Options& options) {
     if (!RegisterGameScenes()) return 1;
     ConnectGameParts();
     AdsSdk::Initialize();
+    if (options.noAds) AdsSdk::SetRewardedVideoAvailable(false);
     SceneManager::LoadScene(0);
 
     std::optional<long long> frameLimit = options.frames;

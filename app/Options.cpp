@@ -58,6 +58,7 @@ std::string UsageText() {
            "  --safe-area T,B   pixels a notch hides at the top and system bars at the bottom\n"
            "  --autoplay        a bot plays through the UI; one line per run and a summary\n"
            "  --runs N          how many runs the bot plays (with --autoplay; default 1)\n"
+           "  --no-ads          no rewarded advert is ever available, as on a device without fill\n"
            "  --verbose         include debug-only log lines\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
@@ -82,6 +83,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const std::map<std::string, bool*> switches = {
         {"--headless", &o.headless}, {"--verbose", &o.verbose},  {"--autoplay", &o.autoplay},
         {"--help", &o.help},         {"-h", &o.help},             {"--version", &o.version},
+        {"--no-ads", &o.noAds},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         std::string flag = args[i];

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiModule.h"
+#include "game/analytics/AdsSdk.h"
 #include "game/board/BoardSeams.h"
 #include "game/board/GameManager.h"
 #include "game/board/MainBoard.h"
@@ -38,8 +39,13 @@ float WeightOf(const std::string& name) {
     // In the tile popups: mostly take what is offered, now and then reroll, refuse or skip.
     if (name == "SkipButton") return 0.15f;
     if (name == "RerollButton" || name == "RejectButton") return 0.35f;
+    if (name.starts_with("Advert")) return 0.5f;  // the rewarded advert buttons
     return 1.f;
 }
+
+// While an advert plays the bot mostly watches; now and then it gives up and closes it (about
+// one advert in four at the default think time).
+constexpr float kAdvertCloseChancePerLook = 1.f / 40;
 
 std::string Fixed(double v, int digits) {
     char buf[64];
@@ -211,6 +217,8 @@ void AutoplayBot::LateUpdate() {
         lastChange_ = now;
     }
     const double quiet = now - lastChange_;
+    if (AdsSdk::IsShowingRewardedVideo() && std::uniform_real_distribution<float>(0, 1)(rng_) >= kAdvertCloseChancePerLook)
+        return;  // watching
     if (tappable.empty()) {
         if (!watcher_->waitingFor.empty() && quiet >= settings_.settleSeconds) {
             EndRun(true, "ended normally: waiting for " + watcher_->waitingFor);

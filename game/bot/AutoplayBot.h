@@ -2,7 +2,7 @@
 // A player stand-in that plays through the UI only, like a person: every so often it looks at
 // what the top screen offers (the interactable buttons that a tap at their centre would reach),
 // picks one by a seeded draw and taps it through injected input. While nothing is tappable it
-// waits. A run ends
+// waits; while a rewarded advert plays it mostly watches and sometimes taps its close button. A run ends
 //   - normally when the game waits for a screen this build does not have yet (the board asked
 //     for a popup, panel or arena that is missing, and nothing is tappable for a few seconds):
 //     "ended normally: waiting for <screen>"

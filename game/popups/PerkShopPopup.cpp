@@ -8,6 +8,7 @@
 #include "game/perks/Perks.h"
 #include "game/popups/PerkStars.h"
 #include "game/progression/CurrencyIcons.h"
+#include "game/screens/RVButton.h"
 
 namespace tl {
 
@@ -92,6 +93,7 @@ void PerkShopPopup::ClickedPerk(int idx) {
     if (!asset || !price.Purchase()) return;
     LogSpent(price, chosen.perkId);
     choice_.Take();
+    WithdrawAdvert();
     const PerkCardView& card = cards[static_cast<size_t>(idx)];
     card.PlaySelect();
     if (PerkStars* s = card.stars.get()) s->SetStars(chosen.level + 1, asset->maxLevel + 1);
@@ -106,6 +108,20 @@ void PerkShopPopup::ClickedPerk(int idx) {
 void PerkShopPopup::Reroll() {
     if (choice_.taken() || !rerollCost.Purchase()) return;
     LogSpent(rerollCost, "a reroll");
+    DrawAgain();
+}
+
+void PerkShopPopup::FreeReroll() {
+    if (choice_.taken()) return;
+    Log::Info("Rerolled for an advert");
+    DrawAgain();
+}
+
+void PerkShopPopup::WithdrawAdvert() {
+    if (RVButton* rv = rvRerollBtn.get()) rv->Withdraw();
+}
+
+void PerkShopPopup::DrawAgain() {
     SetRerollBtnState();
     DisableCards();
     DrawOffer();
@@ -114,6 +130,7 @@ void PerkShopPopup::Reroll() {
 
 void PerkShopPopup::Skip() {
     if (!choice_.Take()) return;
+    WithdrawAdvert();
     Log::Info("Perk offer skipped");
     Close();
 }

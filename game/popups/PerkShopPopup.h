@@ -1,6 +1,6 @@
 #pragma once
 // What the perk choice and the armory share: up to three perk cards with prices, a reroll for
-// 20 coins and a skip. Each opening draws a fresh offer; a card is bought with its price (or
+// 20 coins, a free reroll for watching an advert (once per opening) and a skip. Each opening draws a fresh offer; a card is bought with its price (or
 // for free), plays "select" and 0.35 s later gives its perk and closes the popup, which
 // completes the tile. The opening animation reveals the cards one by one (EnableCard); a popup
 // without one shows them at once.
@@ -15,6 +15,7 @@
 namespace tl {
 
 class Button;
+class RVButton;
 class TextLabel;
 
 class PerkShopPopup : public UI_Popup {
@@ -26,6 +27,7 @@ public:
     Ref<Button> rerollBtn;
     Ref<TextLabel> rerollBtnText;
     Ref<Button> skipBtn;
+    Ref<RVButton> rvRerollBtn;
     Cost rerollCost{std::vector<CurrencyCost>{{CurrencyType::Coins, 20}}};
     std::vector<Perk> perksToSelect;
 
@@ -34,6 +36,8 @@ public:
     void ClickedPerk(int idx);
     // Pays and draws again; nothing changes when the price cannot be paid.
     void Reroll();
+    // The advert's reward: draws again without paying; ignored once a card was taken.
+    void FreeReroll();
     // Closes without a perk: the way on when nothing on offer can be taken.
     void Skip();
     // Shows card `cardID` (the opening animation calls it per card); no offer, no card.
@@ -56,6 +60,8 @@ private:
     void SetRerollBtnState();
     void DrawOffer();
     void EnableAllCards();
+    void DrawAgain();
+    void WithdrawAdvert();  // once a card is taken or the offer skipped
 
     OneChoice choice_;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/popups/PerkSelectPopup.h"
 #include "game/popups/PopupLayouts.h"
+#include "game/screens/RVButton.h"
 #include "game/screens/ScreenBuilder.h"
 
 namespace tl {
@@ -16,7 +17,8 @@ constexpr Vec2 kCardSize{920, 330};
 constexpr float kCardStep = 360;
 
 template <class Popup>
-Popup* BuildShop(SceneNode& canvasRoot, const char* name, const char* title, const Color& ribbon) {
+Popup* BuildShop(SceneNode& canvasRoot, const char* name, const char* title, const Color& ribbon,
+                 const char* placement) {
     ScreenBuilder::Built built;
     Popup* popup = SB::Build<Popup>(canvasRoot, name, PopupLayout(name, title, ribbon, 1640),
                                     [](Popup&) { return SB::Actions{}; }, &built);
@@ -27,14 +29,19 @@ Popup* BuildShop(SceneNode& canvasRoot, const char* name, const char* title, con
         view.priceButton->onClick.Subscribe([popup, i] { popup->ClickedPerk(i); });
         popup->cards.push_back(view);
     }
-    Button* reroll = SB::PillButton(card, "RerollButton", "", IconShape::Count, SB::kOrange, {0.5f, 0}, {-215, 70},
-                                    {450, 160});
+    // Reroll, reroll for an advert and skip side by side under the cards.
+    Button* reroll = SB::PillButton(card, "RerollButton", "", IconShape::Count, SB::kOrange, {0.5f, 0}, {-300, 70},
+                                    {340, 160});
     GameObject* rerollText = SB::Fill(*reroll->node().Find("Face"), "RerollText", {20, 0, 20, 0});
-    popup->rerollBtnText = SB::Label(*rerollText, "Reroll", 50, Color::White());
+    popup->rerollBtnText = SB::Label(*rerollText, "Reroll", 46, Color::White());
     reroll->onClick.Subscribe([popup] { popup->Reroll(); });
     popup->rerollBtn = reroll;
-    Button* skip = SB::PillButton(card, "SkipButton", "SKIP", IconShape::ArrowRight, SB::kBlue, {0.5f, 0}, {235, 70},
-                                  {410, 160});
+    RVButton* advert = SB::AdvertButton(card, "AdvertRerollButton", placement, "FREE", SB::kGreen, {0.5f, 0},
+                                        {55, 70}, {330, 160});
+    advert->onRVWatchedSuccess.Subscribe([popup] { popup->FreeReroll(); });
+    popup->rvRerollBtn = advert;
+    Button* skip = SB::PillButton(card, "SkipButton", "SKIP", IconShape::Count, SB::kBlue, {0.5f, 0}, {355, 70},
+                                  {230, 160});
     skip->onClick.Subscribe([popup] { popup->Skip(); });
     popup->skipBtn = skip;
     return popup;
@@ -43,11 +50,11 @@ Popup* BuildShop(SceneNode& canvasRoot, const char* name, const char* title, con
 }  // namespace
 
 PerkSelectPopup* BuildPerkSelectPopup(SceneNode& canvasRoot) {
-    return BuildShop<PerkSelectPopup>(canvasRoot, "PerkSelect", "PICK A PERK", SB::kPurple);
+    return BuildShop<PerkSelectPopup>(canvasRoot, "PerkSelect", "PICK A PERK", SB::kPurple, "PerkReroll");
 }
 
 ArmoryPopup* BuildArmoryPopup(SceneNode& canvasRoot) {
-    return BuildShop<ArmoryPopup>(canvasRoot, "Armory", "ARMORY", SB::kOrange);
+    return BuildShop<ArmoryPopup>(canvasRoot, "Armory", "ARMORY", SB::kOrange, "ArmoryReroll");
 }
 
 }  // namespace tl

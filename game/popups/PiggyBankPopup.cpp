@@ -2,6 +2,7 @@
 
 #include "engine/ui/TextLabel.h"
 #include "game/framework/RoutineHelper.h"
+#include "game/screens/RVButton.h"
 
 namespace tl {
 
@@ -13,6 +14,7 @@ void PiggyBankPopup::OnEnable() {
 
 void PiggyBankPopup::ClaimTimes(int times) {
     if (!choice_.Take()) return;
+    if (RVButton* rv = rvTripleBtn.get()) rv->Withdraw();
     for (int i = 0; i < times; ++i) reward.Refund();
     RoutineHelper::DelayedCall(kClaimCloseSeconds, [this] { Close(); }, {.unscaledTime = true, .owner = this});
 }

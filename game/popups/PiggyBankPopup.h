@@ -7,16 +7,19 @@
 
 namespace tl {
 
+class RVButton;
 class TextLabel;
 
 class PiggyBankPopup : public UI_Popup {
 public:
     static constexpr float kClaimCloseSeconds = 1.2f;
+    static constexpr int kAdvertTimes = 3;  // watching an advert triples the reward
 
     Cost reward;
     Ref<TextLabel> rewardText;
+    Ref<RVButton> rvTripleBtn;
 
-    // Adds the reward `times` times (an advert can triple it), then closes.
+    // Adds the reward `times` times, then closes; once per opening.
     void Claim() { ClaimTimes(1); }
     void ClaimTimes(int times);
 

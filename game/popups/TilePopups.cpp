@@ -21,6 +21,7 @@
 #include "game/popups/TreasureChestPopup.h"
 #include "game/popups/WheelSlots.h"
 #include "game/screens/CanvasController.h"
+#include "game/screens/RVButton.h"
 #include "game/screens/ScreenBuilder.h"
 
 namespace tl {
@@ -135,6 +136,18 @@ PiggyBankPopup* BuildPiggyBank(SceneNode& root) {
                                      &built);
     p->rewardText = BodyLabel(built);
     p->reward = LoadedPopupRewards().piggyBank;
+    // Claim and the advert that triples the reward share the claim button's row.
+    if (auto it = built.buttons.find("Claim"); it != built.buttons.end()) {
+        RectNode* claim = it->second->GetComponent<RectNode>();
+        const Vec2 half{(claim->sizeDelta.x - 30) * 0.5f, claim->sizeDelta.y};
+        const Vec2 at = claim->anchoredPosition;
+        claim->SetSize(half).SetPosition({at.x - (half.x + 30) * 0.5f, at.y});
+        RVButton* advert = SB::AdvertButton(built.card->node(), "AdvertTripleButton", "PiggyBankTriple",
+                                            "x" + std::to_string(PiggyBankPopup::kAdvertTimes), SB::kPurple,
+                                            claim->anchorMin, {at.x + (half.x + 30) * 0.5f, at.y}, half);
+        advert->onRVWatchedSuccess.Subscribe([p] { p->ClaimTimes(PiggyBankPopup::kAdvertTimes); });
+        p->rvTripleBtn = advert;
+    }
     return p;
 }
 

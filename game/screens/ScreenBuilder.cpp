@@ -13,6 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/screens/DisabledLook.h"
 #include "game/screens/FadeImage.h"
+#include "game/screens/RVButton.h"
 #include "game/screens/UI_ElementBase.h"
 
 namespace tl {
@@ -163,6 +164,35 @@ Button* ScreenBuilder::PillButton(SceneNode& parent, const std::string& name, co
     button->targetGraphic = faceImg;
     go->AddComponent<DisabledLook>();
     return button;
+}
+
+RVButton* ScreenBuilder::AdvertButton(SceneNode& parent, const std::string& name, const std::string& placement,
+                                      const std::string& text, const Color& color, Vec2 anchor, Vec2 position,
+                                      Vec2 size) {
+    Button* button = PillButton(parent, name, "", IconShape::Count, color, anchor, position, size);
+    SceneNode& face = *button->node().Find("Face");
+    // A narrower icon column than a pill's: these buttons sit three to a row.
+    const float iconSize = (size.y - kLip) * 0.42f;
+    auto look = [&](const char* lookName, IconShape icon, const std::string& caption) {
+        GameObject* go = Fill(face, lookName);
+        IconImage(*Rect(go->node(), "Icon", {0, 0.5f}, {26, 0}, {iconSize, iconSize}), icon, Color::White());
+        Label(*Fill(go->node(), "Label", {iconSize + 38, 0, 20, 0}), caption, (size.y - kLip) * 0.42f, Color::White(),
+              true);
+        return go;
+    };
+    // Enabled only once wired: its enable hook reports the placement and sets the looks.
+    GameObject* go = button->gameObject();
+    const bool active = go->activeSelf();
+    go->SetActive(false);
+    auto* rv = go->AddComponent<RVButton>();
+    rv->rvPlacementName = placement;
+    rv->btn = button;
+    rv->btnReady = look("Ready", IconShape::Play, text);
+    rv->btnLoading = look("Loading", IconShape::Die, "WAIT");
+    rv->btnComplete = look("Complete", IconShape::Check, "DONE");
+    button->onClick.Subscribe([rv] { rv->ClickedRV(); });
+    go->SetActive(active);
+    return rv;
 }
 
 Button* ScreenBuilder::RoundButton(SceneNode& parent, const std::string& name, IconShape icon, const Color& color,

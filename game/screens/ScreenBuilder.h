@@ -42,6 +42,7 @@ namespace tl {
 
 class Button;
 class FadeImage;
+class RVButton;
 class SceneNode;
 class TextLabel;
 class UiImage;
@@ -112,6 +113,10 @@ public:
     static GameObject* Card(SceneNode& parent, Vec2 size, const ScreenLayout& look);
     static Button* PillButton(SceneNode& parent, const std::string& name, const std::string& text, IconShape icon,
                               const Color& color, Vec2 anchor, Vec2 position, Vec2 size);
+    // A pill that shows a rewarded advert for `placement` (its RVButton fires the reward): a
+    // play icon and `text` while ready, "WAIT" while the advert loads or plays, "DONE" after.
+    static RVButton* AdvertButton(SceneNode& parent, const std::string& name, const std::string& placement,
+                                  const std::string& text, const Color& color, Vec2 anchor, Vec2 position, Vec2 size);
     static Button* RoundButton(SceneNode& parent, const std::string& name, IconShape icon, const Color& color,
                                Vec2 anchor, Vec2 position, float diameter);
     // A row with an icon, a label and an on/off switch bound to `setting`; tapping anywhere on

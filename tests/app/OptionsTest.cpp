@@ -6,7 +6,7 @@ namespace {
 
 TEST(OptionsTest, ValuesAndSwitchesParse) {
     const ParseResult r = ParseOptions({"--headless", "--frames", "600", "--seed=42", "--seconds", "2.5",
-                                        "--data-dir", "/tmp/x", "--log", "out.jsonl"});
+                                        "--data-dir", "/tmp/x", "--log", "out.jsonl", "--no-ads"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -14,6 +14,8 @@ TEST(OptionsTest, ValuesAndSwitchesParse) {
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.logFile, "out.jsonl");
+    EXPECT_TRUE(r.options.noAds);
+    EXPECT_FALSE(ParseOptions({}).options.noAds) << "adverts are on unless switched off";
 }
 
 TEST(OptionsTest, BadInputNamesTheFlag) {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/popups/PerkSelectPopup.h"
 #include "game/popups/PerkStars.h"
+#include "game/screens/RVButton.h"
 
 namespace tl::test {
 namespace {
@@ -75,6 +76,10 @@ TEST_F(PerkShopTest, BuyingPaysAtOnceAndGivesThePerkWhenTheCardHasPlayed) {
     const int other = (a + 1) % 3;
     p.ClickedPerk(other);
     p.ClickedPerk(a);
+    SetCoins(40);
+    p.Reroll();  // the card tapped is the one given, whatever the popup does meanwhile
+    EXPECT_EQ(CoinsHeld(), 40);
+    SetCoins(15);
     Seconds(0.35f);
     EXPECT_EQ(Perks::GetPerk("A")->level, 2);
     EXPECT_FALSE(Perks::HasPerk(p.perksToSelect[static_cast<size_t>(other)].perkId));
@@ -101,6 +106,53 @@ TEST_F(PerkShopTest, ARerollPaysAndDrawsAgainOrChangesNothing) {
     EXPECT_FALSE(p.rerollBtn->interactable);
     EXPECT_EQ(ShownCards(p), 3) << "a reroll shows its cards at once";
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(PerkShopTest, AWatchedAdvertRerollsForFreeOncePerOpening) {
+    Install({P("A", R::Super), P("B", R::Super), P("C", R::Super), P("D", R::Super), P("E", R::Super)});
+    SetCoins(0);
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(Popups::PerkSelect);
+        PerkSelectPopup& p = *Choice();
+        EXPECT_EQ(p.rvRerollBtn->rvPlacementName, "PerkReroll");
+        EXPECT_EQ(p.rvRerollBtn->state(), RVButton::BtnState::Ready) << "ready again on each opening";
+        const size_t redrawsBefore = static_cast<size_t>(log->Count("Rerolled for an advert"));
+        ASSERT_TRUE(Tap("PerkSelect/Card/AdvertRerollButton"));
+        WatchAdvert();
+        EXPECT_EQ(static_cast<size_t>(log->Count("Rerolled for an advert")), redrawsBefore + 1);
+        EXPECT_EQ(CoinsHeld(), 0) << "the advert paid";
+        EXPECT_EQ(ShownCards(p), 3);
+        EXPECT_FALSE(p.rvRerollBtn->btn->interactable) << "one advert reroll per opening";
+        ASSERT_TRUE(Tap("PerkSelect/Card/SkipButton"));
+        Seconds(0.5f);
+    }
+    EXPECT_EQ(completions, 2);
+
+    // An advert closed early rerolls nothing; once a card is taken no advert can start.
+    Open(Popups::Armory);
+    ArmoryPopup& armory = *Armory();
+    EXPECT_EQ(armory.rvRerollBtn->rvPlacementName, "ArmoryReroll");
+    ASSERT_TRUE(Tap("Armory/Card/AdvertRerollButton"));
+    ASSERT_TRUE(Tap("RewardedVideoOverlay/AdCloseButton"));
+    EXPECT_EQ(log->Count("Rerolled for an advert"), 2);
+    EXPECT_TRUE(armory.rvRerollBtn->btn->interactable) << "the player may try again";
+    armory.Skip();
+    EXPECT_FALSE(armory.rvRerollBtn->btn->interactable);
+    armory.rvRerollBtn->ClickedRV();
+    EXPECT_FALSE(AdsSdk::IsShowingRewardedVideo());
+    armory.FreeReroll();
+    EXPECT_EQ(log->Count("Rerolled for an advert"), 2) << "after the choice";
+
+    // No fill (--no-ads): the button waits, gives up, and the popup still goes on.
+    AdsSdk::SetRewardedVideoAvailable(false);
+    Seconds(0.5f);
+    Open(Popups::PerkSelect);
+    ASSERT_TRUE(Tap("PerkSelect/Card/AdvertRerollButton"));
+    Seconds(RVButton::kQueueTimeoutSeconds + 0.1f);
+    EXPECT_EQ(Choice()->rvRerollBtn->state(), RVButton::BtnState::Ready);
+    ASSERT_TRUE(Tap("PerkSelect/Card/SkipButton"));
+    Seconds(0.5f);
+    EXPECT_EQ(completions, 4);
 }
 
 TEST_F(PerkShopTest, SkipGoesOnWhenNothingCanBeTaken) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/analytics/AdsSdk.h"
 #include "game/hero/PlayerHealth.h"
 #include "game/perks/PerksFixture.h"
 #include "game/perks/PlayerPerks.h"
@@ -27,6 +28,8 @@ protected:
 
     void SetUp() override {
         PerksTest::SetUp();
+        AdsSdk::Reset();
+        AdsSdk::InitializeNow();
         Resources::ClearAssets();
         UIQueue::ClearQueue();
         LoadShipped();
@@ -50,6 +53,7 @@ protected:
         PlayerPerks::recomputeHeroHealth = nullptr;
         Time::SetTimeScale(1);
         UIQueue::ClearQueue();
+        AdsSdk::Reset();
         PerksTest::TearDown();
     }
 
@@ -76,6 +80,12 @@ protected:
         return ok;
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }
+    // Plays the advert that a tap started to its end.
+    void WatchAdvert() {
+        ASSERT_TRUE(AdsSdk::IsShowingRewardedVideo());
+        ASSERT_TRUE(FramesUntil([] { return !AdsSdk::IsShowingRewardedVideo(); }, 400));
+        Frames(2);
+    }
     static std::string Text(const std::string& path) {
         GameObject* go = UiAutomation::Find(path);
         if (!go) return "<missing " + path + ">";

@@ -12,6 +12,7 @@
 #include "game/popups/PiggyBankPopup.h"
 #include "game/popups/RaceBonusPopup.h"
 #include "game/popups/TreasureChestPopup.h"
+#include "game/screens/RVButton.h"
 
 namespace tl::test {
 namespace {
@@ -194,12 +195,35 @@ TEST_F(TileEventPopupsTest, ThePiggyBankPaysItsRewardOnce) {
     EXPECT_TRUE(IsOpen(Popups::PiggyBank)) << "the coins fly first";
     Seconds(0.6f);
     EXPECT_EQ(completions, 1);
+
+    // Watching the advert triples it; claiming first leaves no advert to start.
+    SetCoins(5);
+    Open(Popups::PiggyBank);
+    EXPECT_EQ(piggy.rvTripleBtn->rvPlacementName, "PiggyBankTriple");
+    ASSERT_TRUE(Tap("PiggyBank/Card/AdvertTripleButton"));
+    EXPECT_EQ(CoinsHeld(), 5) << "only once watched";
+    WatchAdvert();
+    EXPECT_EQ(CoinsHeld(), 5 + 3 * 120);
+    piggy.Claim();
+    EXPECT_EQ(CoinsHeld(), 5 + 3 * 120);
+    Seconds(1.6f);
+    EXPECT_EQ(completions, 2);
+
+    Open(Popups::PiggyBank);
+    ASSERT_TRUE(Tap("PiggyBank/Card/ClaimButton"));
+    EXPECT_FALSE(piggy.rvTripleBtn->btn->interactable);
+    piggy.rvTripleBtn->ClickedRV();
+    EXPECT_FALSE(AdsSdk::IsShowingRewardedVideo());
+    Seconds(1.6f);
+    EXPECT_EQ(CoinsHeld(), 5 + 4 * 120);
+    EXPECT_EQ(completions, 3);
 }
 
 TEST_F(TileEventPopupsTest, TheRaceAndTheBossOfferCloseThroughTheirButtons) {
     Open(Popups::RaceBonus);
     ASSERT_TRUE(Tap("RaceBonus/Card/OkButton"));
-    EXPECT_TRUE(log->Contains("No board to race on", LogLevel::Error));
+    Get<RaceBonusPopup>().ClickedOk();  // a double tap starts one race
+    EXPECT_EQ(log->Count("No board to race on"), 1);
     Seconds(0.8f);
     EXPECT_EQ(completions, 1);
 
@@ -227,7 +251,9 @@ TEST_F(TileEventPopupsTest, GameOverShowsTheResultItWasToldAndTheCoinsOnce) {
     EXPECT_EQ(over.coinRewardText->text, ExpandIconNames("<sprite=Coin> 45"));
     EXPECT_EQ(GameOverPopup::coinsCollected, 0);
     ASSERT_TRUE(Tap("GameOver/Card/ClaimButton"));
+    over.ClickedClaim();  // a double tap closes once
     Seconds(0.5f);
+    EXPECT_EQ(completions, 1);
     Open(Popups::GameOver);  // the next run's opener said nothing
     EXPECT_EQ(over.bannerTitle->text, "DEFEAT");
     EXPECT_EQ(over.coinRewardText->text, ExpandIconNames("<sprite=Coin> 0"));

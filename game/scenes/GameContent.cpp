@@ -12,9 +12,11 @@
 #include "game/board/BoardContent.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/feedback/FeedbackContent.h"
+#include "game/hero/HeroContent.h"
 #include "game/panels/GameCanvas.h"
 #include "game/perks/PerkContent.h"
 #include "game/popups/PopupRewards.h"
+#include "game/pools/ObjectPool.h"
 #include "game/progression/CurrencyIcons.h"
 #include "game/screens/ScreenLayout.h"
 
@@ -88,6 +90,10 @@ bool CheckGameContent(ContentProblems& problems) {
     const Controllers controllers = CheckAnimationControllers(problems);
     CheckFeedbackContent(problems, templates);
     RegisterFeedbackTemplates();
+    CheckPoolContent(problems, templates);
+    RegisterPoolTemplates();
+    CheckHeroContent(problems);
+    RegisterHeroTemplates();
     CheckCurrencyIcons(problems);
     CheckScreenLayouts(problems, controllers);
     // The perk files stop at their first problem.

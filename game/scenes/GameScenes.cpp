@@ -15,11 +15,13 @@
 #include "game/feedback/FeedbackContent.h"
 #include "game/feedback/FeedbackManager.h"
 #include "game/feedback/SoundManager.h"
+#include "game/hero/HeroContent.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
 #include "game/panels/MoveCounterCanvas.h"
 #include "game/perks/PerkContent.h"
 #include "game/perks/PlayerPerks.h"
+#include "game/pools/ObjectPool.h"
 #include "game/scenes/PerkAndHeroSeams.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/ScreenSounds.h"
@@ -83,6 +85,8 @@ void BuildGameScene(Scene& scene) {
 void ConnectGameParts() {
     RegisterFeedbackTemplates();
     RegisterPerkTemplates();
+    RegisterPoolTemplates();
+    RegisterHeroTemplates();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
     // The board's seams to the parts that exist so far; the others keep their defaults.
     BoardLevelAssets::Install(std::make_shared<GameLevelAssets>());

@@ -1,0 +1,199 @@
+#include "game/hero/HeroContent.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include "engine/core/ContentReader.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextExcerpt.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/assets/GameAssets.h"
+#include "game/hero/CombatLayers.h"
+#include "game/hero/PlayerController.h"
+#include "game/hero/ProjectileRock.h"
+#include "game/hero/WeaponRock.h"
+
+namespace tl {
+
+namespace {
+
+// The perk weapons this module builds, by perk identity.
+const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}};
+
+bool Listed(const std::string& path) {
+    const PlayerWeaponAssets* catalogue = PlayerWeaponAssets::Instance();
+    return catalogue && std::find(catalogue->weaponTemplates.begin(), catalogue->weaponTemplates.end(), path) !=
+                            catalogue->weaponTemplates.end();
+}
+
+std::string KnownTemplate(const std::string& perkId) {
+    for (const auto& [id, path] : kWeaponTemplates)
+        if (perkId == id) return path;
+    return {};
+}
+
+struct WarnedWeapons {
+    std::set<std::string> ids;
+};
+
+constexpr Limits<float> kSpeed{0.01f, 200.f};      // units per second
+constexpr Limits<float> kRadius{0.01f, 20.f};      // hit radius
+constexpr Limits<float> kDistance{0.01f, 200.f};   // flight length
+constexpr Limits<float> kDamage{0.f, 100000.f};
+
+void ReadProjectile(const ContentNode& node, ProjectileTuning& out, bool withDamage) {
+    node.Read("moveSpeed", out.moveSpeed, kSpeed);
+    node.Read("range", out.range, kRadius);
+    node.Read("flyDist", out.flyDist, kDistance);
+    if (withDamage) node.Read("damage", out.damage, kDamage);
+}
+
+template <typename T>
+std::shared_ptr<T> Tuning(const char* asset) {
+    if (auto t = Resources::Load<T>(asset)) return t;
+    return std::make_shared<T>();  // reported at start; the defaults keep a test scene going
+}
+
+void AddMesh(GameObject* go, std::shared_ptr<Mesh> mesh, const Color& color, const char* name) {
+    auto material = std::make_shared<Material>("Lit", name);
+    material->SetColor(color);
+    go->AddComponent<MeshRenderer>(std::move(mesh), material);
+}
+
+GameObject* BuildProjectile(Scene& scene, const char* name, float size) {
+    GameObject* go = GameObject::Create(name, &scene);
+    go->SetLayer(combat_layers::kProjectile);
+    AddMesh(go, meshes::Sphere(size, 10, 8), {0.55f, 0.5f, 0.46f, 1}, name);
+    return go;
+}
+
+void Apply(const ProjectileTuning& t, StraightProjectile& p) {
+    p.moveSpeed = t.moveSpeed;
+    p.range = t.range;
+    p.flyDist = t.flyDist;
+}
+
+GameObject* BuildHero(Scene& scene) {
+    const auto tuning = Tuning<HeroTuning>(HeroTuning::kAsset);
+    GameObject* go = GameObject::Create("PlayerController", &scene);
+    go->SetActive(false);
+    go->SetLayer(combat_layers::kPlayer);
+    auto* body = go->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* collider = go->AddComponent<CapsuleCollider>();
+    collider->radius = tuning->colliderRadius;
+    collider->height = std::max(tuning->colliderHeight, 2 * tuning->colliderRadius);
+    collider->center = {0, collider->height * 0.5f, 0};  // feet on the floor
+
+    GameObject* model = GameObject::CreateChild(go->node(), "Model");
+    GameObject* torso = GameObject::CreateChild(model->node(), "Body");
+    torso->node().SetLocalPosition({0, 0.55f, 0});
+    AddMesh(torso, meshes::Capsule(0.32f, 1.1f, 16), {0.25f, 0.55f, 0.95f, 1}, "HeroBody");
+    GameObject* head = GameObject::CreateChild(model->node(), "Head");
+    head->node().SetLocalPosition({0, 1.35f, 0});
+    AddMesh(head, meshes::Sphere(0.26f, 16, 12), {0.98f, 0.82f, 0.66f, 1}, "HeroHead");
+
+    GameObject* circle = GameObject::CreateChild(go->node(), "TargetCircle");
+    AddMesh(circle, meshes::Cylinder(0.7f, 0.02f, 24), {0.95f, 0.25f, 0.2f, 1}, "TargetCircle");
+
+    auto* hero = go->AddComponent<PlayerController>();
+    hero->moveSpeed = tuning->moveSpeed;
+    hero->playerModel = model;
+    hero->targetCircle = circle;
+    hero->healthBar = GameObject::CreateChild(go->node(), "HealthBar")->AddComponent<HeroBar>();
+    hero->shieldBar = GameObject::CreateChild(go->node(), "ShieldBar")->AddComponent<HeroBar>();
+    for (const std::string& id : tuning->startWeapons) {
+        const std::string path = WeaponTemplateFor(id);
+        GameObject* weapon = path.empty() ? nullptr : Resources::Instantiate(path, &go->node());
+        if (auto* w = weapon ? weapon->GetComponent<PlayerWeaponBase>() : nullptr) hero->weapons.emplace_back(w);
+    }
+    go->SetActive(true);
+    return go;
+}
+
+}  // namespace
+
+void ReadRockTuning(const ContentNode& node, RockTuning& out) {
+    node.Read("baseDamage", out.baseDamage, kDamage);
+    node.Read("attackTimeBetween", out.attackTimeBetween, Limits{0.05f, 60.f});
+    ReadProjectile(node.Object("projectile"), out.projectile, false);
+    ReadProjectile(node.Object("shard"), out.shard, true);
+}
+void from_json(const nlohmann::json& j, RockTuning& out) { ReadOrThrow(j, out, &ReadRockTuning); }
+
+void ReadHeroTuning(const ContentNode& node, HeroTuning& out) {
+    node.Read("moveSpeed", out.moveSpeed, Limits{0.f, 100.f});
+    node.Read("colliderRadius", out.colliderRadius, Limits{0.05f, 5.f});
+    node.Read("colliderHeight", out.colliderHeight, Limits{0.1f, 10.f});
+    out.startWeapons.clear();
+    for (const ContentNode& w : node.List("startWeapons", Limits<size_t>{1, 16})) {
+        std::string id;
+        if (w.Get(id)) out.startWeapons.push_back(id);
+    }
+}
+void from_json(const nlohmann::json& j, HeroTuning& out) { ReadOrThrow(j, out, &ReadHeroTuning); }
+
+std::string WeaponTemplateFor(const std::string& perkId) {
+    const std::string path = KnownTemplate(perkId);
+    if (!path.empty() && Listed(path)) return path;
+    if (EngineContext::Current().Get<WarnedWeapons>().ids.insert(perkId).second)
+        Log::Warning("No weapon in the catalogue for perk: " + perkId);
+    return {};
+}
+
+void RegisterHeroTemplates() {
+    combat_layers::Register();
+    Resources::RegisterTemplate("Hero/PlayerController", BuildHero);
+    Resources::RegisterTemplate("Weapons/Rock", [](Scene& scene) {
+        const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
+        GameObject* go = GameObject::Create("Rock", &scene);
+        auto* rock = go->AddComponent<WeaponRock>();
+        rock->baseDamage = tuning->baseDamage;
+        rock->attackTimeBetween = tuning->attackTimeBetween;
+        return go;
+    });
+    Resources::RegisterTemplate("Weapons/RockProjectile", [](Scene& scene) {
+        const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
+        GameObject* go = BuildProjectile(scene, "RockProjectile", 0.22f);
+        auto* rock = go->AddComponent<ProjectileRock>();
+        Apply(tuning->projectile, *rock);
+        rock->shardDamage = tuning->shard.damage;
+        return go;
+    });
+    Resources::RegisterTemplate("Weapons/RockShard", [](Scene& scene) {
+        const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
+        GameObject* go = BuildProjectile(scene, "RockShard", 0.12f);
+        auto* shard = go->AddComponent<ProjectileRockShatter>();
+        Apply(tuning->shard, *shard);
+        shard->damage = tuning->shard.damage;
+        return go;
+    });
+}
+
+void CheckHeroContent(ContentProblems& problems) {
+    const size_t before = problems.size();
+    const ContentFile rockFile(Resources::ContentPath(std::string(RockTuning::kAsset) + ".json"), problems);
+    auto rock = std::make_shared<RockTuning>();
+    ReadRockTuning(rockFile.root(), *rock);
+
+    const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
+    auto hero = std::make_shared<HeroTuning>();
+    ReadHeroTuning(heroFile.root(), *hero);
+    for (const std::string& id : hero->startWeapons) {
+        const std::string path = KnownTemplate(id);
+        heroFile.root().Check(!path.empty() && Listed(path), "startWeapons",
+                              "\"" + Excerpt(id) + "\" is no weapon of assets/PlayerWeaponAssets.json");
+    }
+    if (problems.size() != before) return;
+    Resources::Put<RockTuning>(RockTuning::kAsset, rock);
+    Resources::Put<HeroTuning>(HeroTuning::kAsset, hero);
+}
+
+}  // namespace tl

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -25,6 +26,9 @@ namespace tl {
 
 namespace {
 
+// In the data folder: the log of the latest start.
+constexpr const char* kLogFileName = "tileloop.log";
+
 // Frames a headless run plays when nothing else bounds it.
 constexpr long long kDefaultHeadlessFrames = 600;
 
@@ -41,12 +45,16 @@ uint64_t FreshSeed() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007ull;
 }
 
-std::unique_ptr<Platform> MakePlatform(bool& headless, const Options& options) {
-    if (headless) {
+// The window, or headless when asked. With no display a run nobody could see becomes the bot's
+// headless run, said in one line; a screenshot needs a window, so then there is no platform
+// (null, said in one line).
+std::unique_ptr<Platform> MakePlatform(bool& headless, bool& autoplay, const Options& options) {
+    auto headlessPlatform = [&] {
         auto platform = std::make_unique<HeadlessPlatform>(options.windowSize.value_or(Vec2(540, 960)));
         platform->SetSafeAreaInsets(options.safeAreaInsets);
         return platform;
-    }
+    };
+    if (headless) return headlessPlatform();
     std::string error;
     SdlPlatformOptions window;
     window.safeAreaInsets = options.safeAreaInsets;
@@ -62,9 +70,55 @@ std::unique_ptr<Platform> MakePlatform(bool& headless, const Options& options) {
         window.highDpi = false;  // the size is in pixels
     }
     if (auto platform = SdlPlatform::Create(window, &error)) return platform;
-    std::fprintf(stderr, "No display available (%s): running headless.\n", error.c_str());
+    if (options.screenshot) {
+        std::fprintf(stderr, "--screenshot needs a window (or xvfb-run -a): %s\n", error.c_str());
+        return nullptr;
+    }
+    std::printf("No display found: the bot plays one run headless instead.\n");
+    std::fflush(stdout);
     headless = true;
-    return std::make_unique<HeadlessPlatform>();
+    autoplay = true;
+    return headlessPlatform();
+}
+
+// Lists every problem of the content folder; 0 when there is none, 2 otherwise.
+int CheckContent(const std::string& dir) {
+    if (!std::filesystem::is_directory(dir)) {
+        std::fprintf(stderr, "Content folder not found: %s\n", dir.c_str());
+        return kExitBadInput;
+    }
+    Resources::SetContentDir(dir);
+    ContentProblems problems;
+    CheckGameContent(problems);
+    for (const std::string& line : problems.lines()) std::printf("%s\n", line.c_str());
+    if (!problems.empty()) {
+        std::printf("%zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s", dir.c_str());
+        return kExitBadInput;
+    }
+    int files = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") ++files;
+    std::printf("Content OK: %d files in %s\n", files, dir.c_str());
+    return kExitOk;
+}
+
+// The log goes to tileloop.log in the data folder (its path said once), and with --verbose to
+// the terminal as well; the terminal otherwise shows only what is addressed to the player.
+void RouteLog(const std::optional<std::filesystem::path>& dataDir, bool verbose) {
+    const auto dir = ResolveDataDir(dataDir, nullptr);
+    if (!dir) return;  // the store reports it; the log stays on the terminal
+    const std::string path = (*dir / kLogFileName).string();
+    std::string error;
+    auto sink = TextFileSink::Open(path, &error);
+    if (!sink) {
+        Log::Warning("No log file (" + error + "): the log stays on the terminal");
+        return;
+    }
+    if (!verbose) Log::RemoveTerminalSinks();
+    Log::AddSink(std::move(sink));
+    std::printf("Log: %s\n", path.c_str());
+    std::fflush(stdout);  // before anything the terminal shows on stderr
 }
 
 // One copy of the game per data folder: a second would write over the first one's saves.
@@ -85,45 +139,51 @@ bool LockDataFolder(const std::optional<std::filesystem::path>& dataDir, std::un
 }  // namespace
 
 int RunGame(const Options& options) {
+    if (options.checkContent) return CheckContent(options.checkContent->empty() ? ResolveContentDir(options) : *options.checkContent);
     Log::SetVerbose(options.verbose);
     if (options.logFile) {
         std::string error;
         auto sink = JsonFileSink::Open(*options.logFile, &error);
         if (!sink) {
             std::fprintf(stderr, "Bad value for --log: %s\n", error.c_str());
-            return 2;
+            return kExitBadInput;
         }
         Log::AddSink(std::move(sink));
     }
 
     const uint64_t seed = options.seed ? *options.seed : FreshSeed();
     if (!options.seed) std::printf("Seed: %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
     Random::InitState(seed);
 
     const std::string content = ResolveContentDir(options);
     if (!std::filesystem::is_directory(content)) {
         std::fprintf(stderr, "Content folder not found: %s\n", content.c_str());
-        return 2;
+        return kExitBadInput;
     }
     Resources::SetContentDir(content);
     // Broken content stops the game here, with the file and the field.
     if (std::string error; !LoadGameContent(&error)) {
         std::fprintf(stderr, "Bad content: %s\n", error.c_str());
-        return 2;
+        return kExitBadInput;
     }
 
     std::optional<std::filesystem::path> dataDir;
     if (options.dataDir) dataDir = *options.dataDir;
     std::unique_ptr<InstanceLock> dataFolderLock;
-    if (!LockDataFolder(dataDir, dataFolderLock)) return 2;
+    if (!LockDataFolder(dataDir, dataFolderLock)) return kExitBadInput;
+    RouteLog(dataDir, options.verbose);
 
     bool headless = options.headless;
-    Engine engine(MakePlatform(headless, options));
+    bool autoplay = options.autoplay;
+    std::unique_ptr<Platform> platform = MakePlatform(headless, autoplay, options);
+    if (!platform) return kExitRunFailed;
+    Engine engine(std::move(platform));
     // The store belongs to the engine: it closes when the engine ends.
     Prefs::InstallPersistent(dataDir);
     Renderer* renderer = InstallGameModules(engine, headless);
     AutoplayBot* bot = nullptr;
-    if (options.autoplay) {
+    if (autoplay) {
         AutoplayBot::Settings settings;
         settings.runs = options.runs.value_or(1);
         settings.seed = seed;
@@ -132,7 +192,7 @@ int RunGame(const Options& options) {
 
     Log::Info(std::string("tileloop ") + TILELOOP_VERSION + ", seed " + std::to_string(seed) +
               (headless ? ", headless" : ", windowed") + ", content " + content);
-    if (!RegisterGameScenes()) return 1;
+    if (!RegisterGameScenes()) return kExitRunFailed;
     ConnectGameParts();
     AdsSdk::Initialize();
     if (options.noAds) AdsSdk::SetRewardedVideoAvailable(false);
@@ -147,15 +207,22 @@ int RunGame(const Options& options) {
         return false;
     });
 
-    int exitCode = 0;
-    // A bot stopped by a frame or time limit has not failed: it played what it was given.
-    if (bot && bot->Finished() && !bot->AllEndedNormally()) exitCode = 1;
+    int exitCode = kExitOk;
+    if (bot && !bot->Finished()) {
+        std::string by = "the window closing";
+        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
+        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
+        bot->CutShort(by);
+        exitCode = kExitCutShort;
+    } else if (bot && !bot->AllEndedNormally()) {
+        exitCode = kExitRunFailed;
+    }
     if (options.screenshot) {
         if (renderer->IsNull()) {
             std::fprintf(stderr, "--screenshot needs a window (or xvfb-run): headless runs draw nothing.\n");
-            exitCode = 1;
+            exitCode = kExitRunFailed;
         } else if (!renderer->SaveScreenshot(*options.screenshot)) {
-            exitCode = 1;
+            exitCode = kExitRunFailed;
         }
     }
     Log::Info("Stopped after " + ToText(static_cast<long long>(Time::frameCount())) + " frames, " +

@@ -59,9 +59,22 @@ std::string UsageText() {
            "  --autoplay        a bot plays through the UI; one line per run and a summary\n"
            "  --runs N          how many runs the bot plays (with --autoplay; default 1)\n"
            "  --no-ads          no rewarded advert is ever available, as on a device without fill\n"
-           "  --verbose         include debug-only log lines\n"
+           "  --verbose         include debug-only log lines, and show the log here as well as in\n"
+           "                    the log file (tileloop.log in the data folder)\n"
+           "  --check-content [DIR]  check every content file (of DIR, or of the game's content\n"
+           "                    folder), list every problem, and exit\n"
            "  --help            show this text\n"
-           "  --version         show the version\n";
+           "  --version         show the version\n"
+           "With no display (and without --headless) the bot plays one run headless. The log goes\n"
+           "to tileloop.log in the data folder; the terminal shows the run lines and the summary.\n"
+           "Exit codes:\n"
+           "  0  done: the frames or seconds asked for were played, every autoplay run ended\n"
+           "     normally, the content checked has no problem\n"
+           "  1  an autoplay run got stuck, or the screenshot could not be taken or saved\n"
+           "  2  bad input: an unknown flag or a bad value, broken content (or a problem found by\n"
+           "     --check-content), another copy of the game is using the data folder\n"
+           "  3  --frames, --seconds or closing the window stopped an autoplay run before it ended\n"
+           "     (its line says \"cut short by ...\")\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -94,6 +107,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (auto s = switches.find(flag); s != switches.end() && !inlineValue) {
             *s->second = true;
+            continue;
+        }
+        // Its folder is optional: the next argument when it is not a flag.
+        if (flag == "--check-content") {
+            if (!inlineValue && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) inlineValue = args[++i];
+            if (inlineValue && inlineValue->empty()) {
+                r.error = "Bad value for --check-content: '' (see --help)";
+                return r;
+            }
+            o.checkContent = inlineValue.value_or("");
             continue;
         }
         auto v = valueFlags.find(flag);

@@ -22,7 +22,10 @@ struct Options {
     bool autoplay = false;               // the bot plays through the UI
     std::optional<int> runs;             // autoplay runs (1 when not given)
     bool noAds = false;                  // no rewarded advert is ever available (no fill)
-    bool verbose = false;
+    bool verbose = false;                // debug lines too, and the log on the terminal
+    // Check the content in this folder (empty: the one the game would read), list every
+    // problem and exit: 0 when there is none, 2 otherwise.
+    std::optional<std::string> checkContent;
     bool help = false;
     bool version = false;
 };
@@ -35,5 +38,13 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+
+// The process exit codes, as --help and the README list them.
+enum ExitCode : int {
+    kExitOk = 0,         // the frames asked for were played, every autoplay run ended normally
+    kExitRunFailed = 1,  // an autoplay run got stuck, or the screenshot could not be taken or saved
+    kExitBadInput = 2,   // a bad flag, broken content, or the data folder is held by another copy
+    kExitCutShort = 3,   // --frames, --seconds or the window closing stopped an autoplay run first
+};
 
 }  // namespace tl

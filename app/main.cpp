@@ -10,15 +10,15 @@ int main(int argc, char** argv) {
     const tl::ParseResult parsed = tl::ParseOptions(args);
     if (!parsed.ok()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
-        return 2;
+        return tl::kExitBadInput;
     }
     if (parsed.options.help) {
         std::printf("%s", tl::UsageText().c_str());
-        return 0;
+        return tl::kExitOk;
     }
     if (parsed.options.version) {
         std::printf("tileloop %s\n", TILELOOP_VERSION);
-        return 0;
+        return tl::kExitOk;
     }
     return tl::RunGame(parsed.options);
 }

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game. With no display it runs the same build headless.
+# Sets up, builds and starts the game. With no display the game itself says so and lets the
+# autoplay bot play one run headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 bin="${BUILD_DIR:-$root/build}/app/tileloop"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$bin" "$@"
-fi
-echo "No display found: the bot plays one run headless instead."
-exec "$bin" --headless --autoplay "$@"
+exec "$bin" "$@"

@@ -114,6 +114,20 @@ void Log::ClearSinks() {
     removed.swap(s.sinks);
 }
 
+void Log::RemoveTerminalSinks() {
+    LogState& s = State();
+    std::vector<std::unique_ptr<LogSink>> removed;  // destroyed after the lock is released
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.sinks.begin(); it != s.sinks.end();) {
+        if (dynamic_cast<StderrSink*>(it->get())) {
+            removed.push_back(std::move(*it));
+            it = s.sinks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Log::ResetToDefault() {
     LogState& s = State();
     std::vector<std::unique_ptr<LogSink>> removed;
@@ -130,32 +144,52 @@ void Log::SetClock(std::function<long long()> frame, std::function<double()> gam
     s.gameTime = std::move(gameTime);
 }
 
+namespace {
+std::string TextLine(const LogRecord& r) {
+    char head[64];
+    std::snprintf(head, sizeof head, "[%lld %.3f] ", r.frame, r.gameTime);
+    return head + std::string(LogLevelName(r.level)) + ": " + r.msg + "\n";
+}
+}  // namespace
+
 void StderrSink::Write(const LogRecord& r) {
     if (r.level < minLevel_) return;
-    std::fprintf(stderr, "[%lld %.3f] %s: %.*s\n", r.frame, r.gameTime, LogLevelName(r.level),
-                 static_cast<int>(r.msg.size()), r.msg.data());
+    const std::string line = TextLine(r);
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-std::unique_ptr<JsonFileSink> JsonFileSink::Open(const std::string& path, std::string* error) {
+std::FILE* FileSink::OpenFile(const std::string& path, std::string* error) {
     std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) {
-        if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
-        return nullptr;
-    }
-    return std::unique_ptr<JsonFileSink>(new JsonFileSink(f));
+    if (!f && error) *error = "cannot open " + path + ": " + std::strerror(errno);
+    return f;
 }
 
-JsonFileSink::~JsonFileSink() {
+FileSink::~FileSink() {
     if (file_) std::fclose(file_);
 }
 
-void JsonFileSink::Write(const LogRecord& r) {
-    // Built by hand to keep the field order fixed.
-    std::string line = "{\"frame\":" + std::to_string(r.frame) + ",\"t\":" +
-                       nlohmann::json(r.gameTime).dump() + ",\"level\":\"" +
-                       LogLevelName(r.level) + "\",\"msg\":" + JsonString(r.msg) + "}\n";
+void FileSink::Write(const LogRecord& r) {
+    const std::string line = Line(r);
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);  // a crash must not lose the last lines
+}
+
+std::unique_ptr<TextFileSink> TextFileSink::Open(const std::string& path, std::string* error) {
+    std::FILE* f = OpenFile(path, error);
+    return f ? std::unique_ptr<TextFileSink>(new TextFileSink(f)) : nullptr;
+}
+
+std::string TextFileSink::Line(const LogRecord& r) const { return TextLine(r); }
+
+std::unique_ptr<JsonFileSink> JsonFileSink::Open(const std::string& path, std::string* error) {
+    std::FILE* f = OpenFile(path, error);
+    return f ? std::unique_ptr<JsonFileSink>(new JsonFileSink(f)) : nullptr;
+}
+
+std::string JsonFileSink::Line(const LogRecord& r) const {
+    // Built by hand to keep the field order fixed.
+    return "{\"frame\":" + std::to_string(r.frame) + ",\"t\":" + nlohmann::json(r.gameTime).dump() + ",\"level\":\"" +
+           LogLevelName(r.level) + "\",\"msg\":" + JsonString(r.msg) + "}\n";
 }
 
 bool CaptureSink::Contains(std::string_view text, LogLevel level) const {

@@ -41,6 +41,8 @@ public:
     static LogSink* AddSink(std::unique_ptr<LogSink> sink);
     static void RemoveSink(LogSink* sink);
     static void ClearSinks();
+    // Drops the stderr sinks: the log then goes only where the other sinks write.
+    static void RemoveTerminalSinks();
     static void ResetToDefault();  // one stderr sink, verbose off
 
     // The frame clock stamped on each record; the engine sets it.
@@ -56,16 +58,43 @@ private:
     LogLevel minLevel_;
 };
 
+// A log file, truncated when opened; each line is flushed as it is written, so a crash loses
+// none. The kinds below say how a record reads.
+class FileSink : public LogSink {
+public:
+    ~FileSink() override;
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    void Write(const LogRecord& r) final;
+
+protected:
+    explicit FileSink(std::FILE* f) : file_(f) {}
+    // Opens `path` for writing; null (and why in `error`) when it can't be.
+    static std::FILE* OpenFile(const std::string& path, std::string* error);
+    virtual std::string Line(const LogRecord& r) const = 0;  // with its newline
+
+private:
+    std::FILE* file_;
+};
+
+// The stderr sink's lines: "[frame game-seconds] level: msg".
+class TextFileSink final : public FileSink {
+public:
+    // Returns null (and says why in `error`) when the file can't be opened.
+    static std::unique_ptr<TextFileSink> Open(const std::string& path, std::string* error);
+private:
+    using FileSink::FileSink;
+    std::string Line(const LogRecord& r) const override;
+};
+
 // One JSON object per line: {"frame":N,"t":<game seconds>,"level":"error","msg":"..."}.
-class JsonFileSink : public LogSink {
+class JsonFileSink final : public FileSink {
 public:
     // Returns null (and says why in `error`) when the file can't be opened.
     static std::unique_ptr<JsonFileSink> Open(const std::string& path, std::string* error);
-    ~JsonFileSink() override;
-    void Write(const LogRecord& r) override;
 private:
-    explicit JsonFileSink(std::FILE* f) : file_(f) {}
-    std::FILE* file_;
+    using FileSink::FileSink;
+    std::string Line(const LogRecord& r) const override;
 };
 
 // Keeps every record in memory, for tests. Contains and Count match records whose message

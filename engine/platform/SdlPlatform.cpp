@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <chrono>
 #include <thread>
 #include "engine/core/Log.h"
@@ -18,6 +20,16 @@ bool Fail(const std::string& what, std::string* error) {
     return false;
 }
 
+bool IsInvisibleDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// SDL_VIDEODRIVER names the driver (alone or first in its list).
+bool RequestedDriver(const std::string& driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked) return false;
+    const std::string list = asked;
+    return list.substr(0, list.find(',')) == driver;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string* error) {
@@ -29,6 +41,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Fail(std::string("cannot initialise SDL video: ") + SDL_GetError(), error);
+        return nullptr;
+    }
+
+    // With no display SDL falls back to a driver whose windows nobody sees; a game that opened
+    // one would play on unseen, so that counts as no display unless it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (IsInvisibleDriver(driver) && !RequestedDriver(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Fail("no display (SDL found only its \"" + driver + "\" video driver)", error);
         return nullptr;
     }
 

@@ -216,6 +216,7 @@ void MainBoard::MovePlayer(int numberOfTilesToMove) {
     if (count == 0 || !player) return;
     const int next = (playerCurrentTile + 1) % count;
     if (n == 1 && IsFightTile(tiles[static_cast<size_t>(next)]->tileType)) {
+        ++tilesLanded;  // a last hop onto a fight tile lands in its arena
         EnterArenaSimple();
         return;
     }
@@ -272,6 +273,7 @@ void MainBoard::KeepMoving(int tileCount) {
         return;
     }
     if (player) player->HideMoveCount();
+    ++tilesLanded;
     tile->LandedOnTile();
 }
 

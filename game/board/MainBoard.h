@@ -51,6 +51,7 @@ public:
     RaceBonus raceBonus;
     int playerCurrentTile = 0;
     int loopCount = 0;
+    int tilesLanded = 0;  ///< last hops of this board's rolls, onto event and fight tiles alike
     int mustHitArmoryIdx = -1;
     Ref<GameObject> combatArena;    ///< the arena in use, kept by the arena transitions
     Ref<GameObject> scalePivot;

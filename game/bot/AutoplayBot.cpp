@@ -55,16 +55,14 @@ std::string Fixed(double v, int digits) {
 
 }  // namespace
 
-// Reads the log as a player reads the screen: tile landings, and the game asking for a screen
+// Reads the log as a player reads the screen: coins paid in the shops, and the game asking for a screen
 // this build does not have.
 class AutoplayBot::Watcher : public LogSink {
 public:
-    int landed = 0;
     int coinsSpent = 0;
     std::string waitingFor;
     void Write(const LogRecord& r) override {
         const std::string& m = r.msg;
-        if (m.starts_with("Landed on tile: ")) ++landed;
         if (m.starts_with(kSpentPrefix)) coinsSpent += std::atoi(m.c_str() + std::char_traits<char>::length(kSpentPrefix));
         for (const char* prefix : {"No Popup with name: ", "No panel with name: "})
             if (m.starts_with(prefix)) waitingFor = m.substr(std::char_traits<char>::length(prefix));
@@ -101,10 +99,11 @@ std::string AutoplayBot::Line(int index, int total, const BotRunResult& r) {
 }
 
 std::string AutoplayBot::Summary() const {
-    int normal = 0, rolls = 0, landed = 0;
+    int normal = 0, cut = 0, rolls = 0, landed = 0;
     double game = 0, wall = 0;
     for (const BotRunResult& r : results_) {
         normal += r.endedNormally ? 1 : 0;
+        cut += r.cutShort ? 1 : 0;
         rolls += r.rolls;
         landed += r.tilesLanded;
         game += r.gameTime;
@@ -112,7 +111,8 @@ std::string AutoplayBot::Summary() const {
     }
     const int total = static_cast<int>(results_.size());
     return "Autoplay: " + std::to_string(total) + " runs, " + std::to_string(normal) + " ended normally, " +
-           std::to_string(total - normal) + " failed; " + std::to_string(rolls) + " rolls, " + std::to_string(landed) +
+           std::to_string(total - normal - cut) + " failed" + (cut ? ", " + std::to_string(cut) + " cut short" : "") +
+           "; " + std::to_string(rolls) + " rolls, " + std::to_string(landed) +
            " tiles landed, " + Fixed(game, 1) + " s of game time in " + Fixed(wall, 2) + " s (" +
            Fixed(wall > 0 ? game / wall : 0, 0) + "x)";
 }
@@ -146,8 +146,8 @@ std::string AutoplayBot::TopScreen() const {
 
 std::string AutoplayBot::Signature(const std::vector<Candidate>& tappable) const {
     std::ostringstream s;
-    s << TopScreen() << '|' << watcher_->landed << '|';
-    if (MainBoard* b = MainBoard::Instance()) s << b->playerCurrentTile << '/' << b->loopCount << '|';
+    s << TopScreen() << '|';
+    if (MainBoard* b = MainBoard::Instance()) s << b->tilesLanded << '|' << b->playerCurrentTile << '/' << b->loopCount << '|';
     for (const Candidate& c : tappable) s << c.button->gameObject()->name() << ',';
     return s.str();
 }
@@ -162,7 +162,6 @@ void AutoplayBot::Tap(Button* b) {
 
 void AutoplayBot::BeginRun() {
     current_ = BotRunResult{};
-    watcher_->landed = 0;
     watcher_->coinsSpent = 0;
     watcher_->waitingFor.clear();
     runStartGame_ = Time::time();
@@ -171,11 +170,12 @@ void AutoplayBot::BeginRun() {
     lastSignature_.clear();
 }
 
-void AutoplayBot::EndRun(bool normally, const std::string& result) {
-    current_.endedNormally = normally;
+void AutoplayBot::Record(const std::string& result) {
     current_.result = result;
-    current_.tilesLanded = watcher_->landed;
-    if (MainBoard* b = MainBoard::Instance()) current_.loops = b->loopCount;
+    if (MainBoard* b = MainBoard::Instance()) {
+        current_.loops = b->loopCount;
+        current_.tilesLanded = b->tilesLanded;
+    }
     current_.coins = BoardPlayerData::Get().Coins();
     current_.coinsSpent = watcher_->coinsSpent;
     // The rock every run starts with is not one the player took.
@@ -184,6 +184,20 @@ void AutoplayBot::EndRun(bool normally, const std::string& result) {
     current_.wallTime = WallNow() - runStartWall_;
     results_.push_back(current_);
     if (print) print(Line(static_cast<int>(results_.size()), settings_.runs, current_));
+}
+
+void AutoplayBot::CutShort(const std::string& by) {
+    if (finished_) return;
+    if (!started_) BeginRun();
+    current_.cutShort = true;
+    Record("cut short by " + by + " on " + TopScreen());
+    finished_ = true;
+    if (print) print(Summary());
+}
+
+void AutoplayBot::EndRun(bool normally, const std::string& result) {
+    current_.endedNormally = normally;
+    Record(result);
     if (static_cast<int>(results_.size()) >= settings_.runs) {
         finished_ = true;
         if (print) print(Summary());

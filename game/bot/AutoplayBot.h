@@ -7,6 +7,7 @@
 //     for a popup, panel or arena that is missing, and nothing is tappable for a few seconds):
 //     "ended normally: waiting for <screen>"
 //   - as a failure when nothing changes for `stuckSeconds`: "stuck on <screen>"
+//   - cut short when the process stops it first (CutShort): "cut short by --frames 50 on <screen>"
 // Each run prints one line; the next run starts the way the game-over popup does (back home,
 // the board reloaded).
 #include <cstdint>
@@ -23,6 +24,7 @@ class LogSink;
 
 struct BotRunResult {
     bool endedNormally = false;
+    bool cutShort = false;  ///< stopped from outside before it ended (neither normal nor failed)
     std::string result;    ///< "ended normally: waiting for Armory", "stuck on Main"
     int loops = 0;
     int tilesLanded = 0;
@@ -50,6 +52,9 @@ public:
     void LateUpdate() override;
 
     bool Finished() const { return finished_; }
+    // Ends the run in play as cut short `by` what stopped it ("--frames 50"), prints its line
+    // and the summary; the runs not begun are not played. Nothing once finished.
+    void CutShort(const std::string& by);
     const std::vector<BotRunResult>& results() const { return results_; }
     // Every run ended normally (and at least one ran).
     bool AllEndedNormally() const;
@@ -70,6 +75,7 @@ private:
     std::string Signature(const std::vector<Candidate>& tappable) const;
     void Tap(Button* b);
     void EndRun(bool normally, const std::string& result);
+    void Record(const std::string& result);  // fills in the run's figures, keeps and prints it
     void BeginRun();
 
     Settings settings_;

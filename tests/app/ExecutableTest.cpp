@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -21,10 +22,10 @@ struct ProcessResult {
     std::string output;
 };
 
-ProcessResult Exec(const std::string& args) {
-    const std::string cmd = std::string(TILELOOP_BINARY) + " " + args + " 2>&1";
+// Runs `command` in sh; its stdout (and whatever the command redirects there).
+ProcessResult Shell(const std::string& command) {
     ProcessResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
+    FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     char buf[4096];
     while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
@@ -32,6 +33,23 @@ ProcessResult Exec(const std::string& args) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+// The game with `args`, stdout and stderr together.
+ProcessResult Exec(const std::string& args) { return Shell(std::string(TILELOOP_BINARY) + " " + args + " 2>&1"); }
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ExecutableTest : public ::testing::Test {
 protected:
@@ -153,6 +171,152 @@ TEST_F(ExecutableTest, BrokenContentStopsAtStartNamingTheFileAndTheField) {
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     EXPECT_NE(r.output.find("assets/GameAssets.json: enemySprites[0]"), std::string::npos) << r.output;
+}
+
+// The exit code says how the run ended, and a run that was stopped says so in its line.
+TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
+    struct Case {
+        const char* args;
+        int exitCode;
+        std::vector<std::string> lines;  // each the start of a line printed
+    };
+    const Case cases[] = {
+        {"--headless --frames 50", 0, {}},
+        {"--headless --autoplay", 0, {"Run 1/1: ended normally: waiting for ", "Autoplay: 1 runs, 1 ended normally, 0 failed;"}},
+        {"--headless --autoplay --frames 50", 3,
+         {"Run 1/1: cut short by --frames 50 on ", "Autoplay: 1 runs, 0 ended normally, 0 failed, 1 cut short;"}},
+        {"--headless --autoplay --runs 3 --seconds 20", 3,
+         {"Run 2/3: ended normally: ", "Run 3/3: cut short by --seconds 20 on ", "Autoplay: 3 runs, 2 ended normally, 0 failed, 1 cut short;"}},
+        {"--headless --frames 5 --screenshot shot.png", 1, {"--screenshot needs a window (or xvfb-run): headless runs draw nothing."}},
+        {"--headless --frames 50 --runs x", 2, {"Bad value for --runs: 'x' (see --help)"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string data = (dir / ("data" + std::to_string(n++))).string();
+        const ProcessResult r = Exec(std::string(c.args) + " --seed 1 --data-dir " + data);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        const std::vector<std::string> printed = Lines(r.output);
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const std::string& p) { return p.starts_with(line); }))
+                << c.args << ": no line " << line << "\n" << r.output;
+        // A cut-short run is neither ended normally nor failed.
+        if (c.exitCode == 3) {
+            EXPECT_FALSE(Contains(r.output, "stuck on")) << c.args;
+        }
+    }
+}
+
+// The README's play command on a machine with no display: the bot's headless run, its line and
+// the summary on stdout, the log in its file. A screenshot can't be taken there and says so.
+TEST_F(ExecutableTest, WithNoDisplayTheBotPlaysOneRunHeadless) {
+    const auto data = dir / "data";
+    const auto xdg = dir / "xdg";  // no session bus or compositor to find
+    std::filesystem::create_directories(xdg);
+    std::filesystem::permissions(xdg, std::filesystem::perms::owner_all);
+    const std::string noDisplay = "timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + xdg.string() +
+                                  " " + TILELOOP_BINARY + " --seed 1 --data-dir " + data.string();
+    const ProcessResult r = Shell(noDisplay + " 2>" + (dir / "stderr").string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<std::string> lines = Lines(r.output);
+    ASSERT_EQ(lines.size(), 4u) << r.output;
+    EXPECT_EQ(lines[0], "Log: " + (data / "tileloop.log").string());
+    EXPECT_EQ(lines[1], "No display found: the bot plays one run headless instead.");
+    EXPECT_TRUE(lines[2].starts_with("Run 1/1: ended normally: ")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("Autoplay: 1 runs, 1 ended normally")) << lines[3];
+    EXPECT_EQ(ReadText(dir / "stderr"), "");
+    const std::string log = ReadText(data / "tileloop.log");
+    EXPECT_TRUE(Contains(log, "SdlPlatform: no display")) << log;
+    EXPECT_TRUE(Contains(log, ", headless, content ")) << log;
+    EXPECT_TRUE(Contains(log, "error: Landed on tile: ")) << log;
+
+    const auto shot = dir / "shot.png";
+    const ProcessResult s = Shell(noDisplay + " --frames 5 --screenshot " + shot.string() + " 2>&1");
+    EXPECT_EQ(s.exitCode, 1);
+    EXPECT_EQ(Lines(s.output).size(), 2u) << "the log file's path and why" << s.output;
+    EXPECT_TRUE(Contains(s.output, "--screenshot needs a window (or xvfb-run -a): SdlPlatform: no display")) << s.output;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// The log goes to tileloop.log in the data folder, rewritten at each start; --verbose shows it
+// on the terminal as well. The run lines stay on stdout either way.
+TEST_F(ExecutableTest, TheLogGoesToTheDataFolderAndWithVerboseToTheTerminalToo) {
+    for (const bool verbose : {false, true}) {
+        const auto data = dir / (verbose ? "verbose" : "quiet");
+        const std::string args = "--headless --autoplay --seed 1 --data-dir " + data.string() + (verbose ? " --verbose" : "");
+        const ProcessResult r = Shell(std::string(TILELOOP_BINARY) + " " + args + " 2>" + (dir / "stderr").string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const std::string terminal = ReadText(dir / "stderr");
+        EXPECT_EQ(Contains(terminal, "error: Landed on tile: "), verbose) << terminal;
+        EXPECT_EQ(Contains(terminal, "info: tileloop "), verbose) << terminal;
+        if (!verbose) {
+            EXPECT_EQ(terminal, "");
+        }
+        EXPECT_EQ(Lines(r.output).size(), 3u) << "the log's path, the run and the summary\n" << r.output;
+        EXPECT_TRUE(Contains(r.output, "Run 1/1: ended normally")) << r.output;
+        const std::string log = ReadText(data / "tileloop.log");
+        EXPECT_TRUE(Contains(log, "error: Landed on tile: ")) << log;
+        EXPECT_EQ(Contains(log, "info: SingletonCreate: "), verbose) << "debug lines only with --verbose";
+    }
+    // A later start writes a new log.
+    const auto data = dir / "quiet";
+    ASSERT_EQ(Exec("--headless --frames 1 --seed 2 --data-dir " + data.string()).exitCode, 0);
+    const std::string log = ReadText(data / "tileloop.log");
+    EXPECT_FALSE(Contains(log, "Landed on tile")) << log;
+    EXPECT_TRUE(Contains(log, "seed 2")) << log;
+}
+
+// The designers' check: every problem of every file, one line each, and the exit code; the game
+// does not start (nothing is written to a data folder).
+TEST_F(ExecutableTest, CheckContentListsEveryProblemOfACopyOfTheContent) {
+    const auto content = dir / "content";
+    std::filesystem::copy(TILELOOP_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string check = "env XDG_DATA_HOME=" + (dir / "xdg").string() + " " + TILELOOP_BINARY + " --check-content ";
+    {
+        const ProcessResult r = Shell(check + content.string() + " 2>&1");
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_TRUE(r.output.starts_with("Content OK: ")) << r.output;
+        EXPECT_EQ(Lines(r.output).size(), 1u) << r.output;
+    }
+    const auto edit = [&](const char* file, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json j = nlohmann::json::parse(ReadText(content / file));
+        change(j);
+        std::ofstream(content / file) << j.dump(2);
+    };
+    edit("board/Tuning.json", [](nlohmann::json& j) {
+        j["jumpHeight"] = -1;
+        j["totalLoops"] = 4294967297ll;
+    });
+    edit("assets/GameAssets.json", [](nlohmann::json& j) { j["enemySprites"][0] = "Board/NoSuchEnemy"; });
+    edit("screens/Settings.json", [](nlohmann::json& j) { j["anim"]["open"] = "PopupFlyIn"; });
+    edit("perks/Perks.json", [](nlohmann::json& j) { j["perks"][0]["perkRarity"] = "Mythic"; });
+    const std::string hero = ReadText(content / "anim" / "Hero.json");
+    std::ofstream(content / "anim" / "Hero.json") << hero.substr(0, 200);  // cut short
+    std::filesystem::remove(content / "screens" / "Pause.json");
+    const std::vector<std::string> expected = {
+        "board/Tuning.json: jumpHeight: -1 is out of range",
+        "board/Tuning.json: totalLoops: 4294967297 is out of range",
+        "assets/GameAssets.json: enemySprites[0]: no template named \"Board/NoSuchEnemy\"",
+        "screens/Settings.json: anim.open: anim/Popup.json has no state \"PopupFlyIn\"",
+        "perks/Perks.json: perks[0].perkRarity: expected one of ",
+        "anim/Hero.json: not valid JSON",
+        "screens/Pause.json: file not found",
+    };
+    for (const std::string& form : {check + content.string(), check.substr(0, check.size() - 1) + "=" + content.string(),
+                                    std::string(TILELOOP_BINARY) + " --content " + content.string() + " --check-content"}) {
+        const ProcessResult r = Shell(form + " 2>&1");
+        EXPECT_EQ(r.exitCode, 2) << form << "\n" << r.output;
+        const std::vector<std::string> lines = Lines(r.output);
+        ASSERT_EQ(lines.size(), expected.size() + 1) << form << "\n" << r.output;
+        for (const std::string& problem : expected)
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return Contains(l, problem); }), 1)
+                << form << ": " << problem << "\n" << r.output;
+        EXPECT_EQ(lines.back(), std::to_string(expected.size()) + " problems in " + content.string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "xdg")) << "checking is not playing";
+
+    const ProcessResult missing = Exec("--check-content " + (dir / "nowhere").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.output, "Content folder not found: " + (dir / "nowhere").string() + "\n");
 }
 
 TEST_F(ExecutableTest, HelpAndVersion) {

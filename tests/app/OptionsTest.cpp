@@ -31,6 +31,7 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--headless=yes"}, "--headless"},
         {{"--autoplay", "--runs", "0"}, "--runs"},
         {{"--runs", "3"}, "--autoplay"},
+        {{"--check-content="}, "--check-content"},
     };
     for (const Case& c : cases) {
         const ParseResult r = ParseOptions(c.args);
@@ -47,6 +48,28 @@ TEST(OptionsTest, AutoplayTakesARunCount) {
     EXPECT_EQ(r.options.runs, 3);
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_FALSE(ParseOptions({"--autoplay"}).options.runs.has_value());
+}
+
+// The folder is optional: the next argument when it is no flag.
+TEST(OptionsTest, CheckContentTakesAnOptionalFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string folder;  // empty: the game's own content
+        bool headless;
+    };
+    const Case cases[] = {
+        {{"--check-content"}, "", false},
+        {{"--check-content", "mods/content"}, "mods/content", false},
+        {{"--check-content=mods/content", "--headless"}, "mods/content", true},
+        {{"--check-content", "--headless"}, "", true},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseOptions(c.args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.checkContent, c.folder) << c.args.size();
+        EXPECT_EQ(r.options.headless, c.headless);
+    }
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.checkContent.has_value());
 }
 
 }  // namespace

@@ -64,6 +64,30 @@ TEST_F(LogTest, JsonSinkWritesOneFlushedObjectPerLine) {
     EXPECT_NE(error.find("/nonexistent-dir/x/log.jsonl"), std::string::npos);
 }
 
+// The log file of a start: the terminal's lines, truncated when a new start opens it; with the
+// terminal sinks removed only the file (and the other sinks) hear the log.
+TEST_F(LogTest, TextFileSinkTakesTheTerminalsPlace) {
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "tl_core_log_test.log").string();
+    { std::ofstream(path) << "an older start\n"; }
+    std::string error;
+    auto file = TextFileSink::Open(path, &error);
+    ASSERT_TRUE(file) << error;
+    LogSink* added = Log::AddSink(std::move(file));
+    ScopedLogCapture capture;
+    Log::RemoveTerminalSinks();
+    Log::SetClock([] { return 12LL; }, [] { return 0.2; });
+    testing::internal::CaptureStderr();
+    Log::Error("Landed on tile: Armory");
+    Log::Info("two\nlines");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"[12 0.200] error: Landed on tile: Armory", "[12 0.200] info: two", "lines"}));
+    EXPECT_EQ(capture->records.size(), 2u) << "other sinks stay";
+    Log::RemoveSink(added);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(TextFileSink::Open("/nonexistent-dir/x/tileloop.log", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/x/tileloop.log"), std::string::npos);
+}
+
 TEST_F(LogTest, RecordsCarryLevelAndClockAndDebugNeedsVerbose) {
     ScopedLogCapture capture;
     Log::Info("before clock");

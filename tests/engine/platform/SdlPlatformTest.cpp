@@ -50,6 +50,28 @@ TEST(SdlPlatform, AFailureToOpenIsReportedNotFatal) {
     EXPECT_TRUE(log->Contains("SdlPlatform: cannot initialise SDL video", LogLevel::Error));
 }
 
+// Without a display SDL would open a window nobody sees; that is no display, unless asked for.
+TEST(SdlPlatform, AnInvisibleWindowCountsAsNoDisplay) {
+    ScopedLogCapture log;
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        saved.emplace_back(name, v ? v : std::string("\x01"));
+        unsetenv(name);
+    }
+    std::string error;
+    auto p = SdlPlatform::Create({}, &error);
+    const std::string driver = p && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    p.reset();
+    for (const auto& [name, value] : saved)
+        if (value != "\x01") setenv(name.c_str(), value.c_str(), 1);
+    // A machine whose console is a display (KMSDRM) opens a real window here.
+    EXPECT_TRUE(driver != "offscreen" && driver != "dummy") << driver;
+    if (driver.empty()) {
+        EXPECT_NE(error.find("SdlPlatform: "), std::string::npos) << error;
+    }
+}
+
 TEST(SdlPlatform, ListenersSeeEveryEventAndMayUnsubscribeWhileCalled) {
     TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
     const Uint32 custom = SDL_RegisterEvents(1);

@@ -188,6 +188,34 @@ TEST_F(BoardTest, ARollOfOneOntoAFightEntersTheArenaWithoutHopping) {
     EXPECT_EQ(HeroPosition(), before);
 }
 
+// The run's "tiles landed" counts the last hop of every roll: onto an event tile, and onto a
+// fight, which opens its arena instead of a popup. Tiles passed on the way are not landings.
+TEST_F(BoardTest, EveryRollLandsOnceAlsoWhenItEndsOnAFight) {
+    struct Case {
+        const char* what;
+        std::map<int, TileType> kinds;
+        int from, roll;
+        int arenas;  // fights entered by the roll
+    };
+    const Case cases[] = {
+        {"an event tile", {}, 5, 3, 0},
+        {"a fight after hops", {{8, TileType::Combat}}, 5, 3, 1},
+        {"a one onto an elite fight", {{6, TileType::Elite}}, 5, 1, 1},
+        {"past a fight onto an event tile", {{6, TileType::Combat}, {7, TileType::Elite}}, 5, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Layout(c.kinds);
+        screens->open.clear();
+        board->playerCurrentTile = c.from;
+        const int landed = board->tilesLanded, arenas = run.arenaEntries;
+        arenaSeen_ = run.arenaEntries;
+        board->RolledDice(c.roll);
+        ASSERT_TRUE(WaitForMoveEnd()) << c.what;
+        EXPECT_EQ(board->tilesLanded - landed, 1) << c.what;
+        EXPECT_EQ(run.arenaEntries - arenas, c.arenas) << c.what;
+    }
+}
+
 TEST_F(BoardTest, TheLastLoopEndsAtTheStartTileWithTheBoss) {
     Layout({});
     board->loopCount = 2;

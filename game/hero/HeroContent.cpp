@@ -179,6 +179,8 @@ void RegisterHeroTemplates() {
 
 void CheckHeroContent(ContentProblems& problems) {
     const size_t before = problems.size();
+    // The start weapons are checked against the catalogue only when everything before read.
+    const bool catalogueRead = problems.empty();
     const ContentFile rockFile(Resources::ContentPath(std::string(RockTuning::kAsset) + ".json"), problems);
     auto rock = std::make_shared<RockTuning>();
     ReadRockTuning(rockFile.root(), *rock);
@@ -186,7 +188,7 @@ void CheckHeroContent(ContentProblems& problems) {
     const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
     auto hero = std::make_shared<HeroTuning>();
     ReadHeroTuning(heroFile.root(), *hero);
-    for (const std::string& id : hero->startWeapons) {
+    for (const std::string& id : catalogueRead ? hero->startWeapons : std::vector<std::string>{}) {
         const std::string path = KnownTemplate(id);
         heroFile.root().Check(!path.empty() && Listed(path), "startWeapons",
                               "\"" + Excerpt(id) + "\" is no weapon of assets/PlayerWeaponAssets.json");

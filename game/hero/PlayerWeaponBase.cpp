@@ -32,7 +32,7 @@ void PlayerWeaponBase::OnWeaponsChanged() {
 
 void PlayerWeaponBase::PlayAttackAnim() {
     isAttacking = true;
-    RoutineHelper::DelayedCall(0.01f, [this] { isAttacking = false; }, false, this);
+    RoutineHelper::DelayedCall(0.01f, [this] { isAttacking = false; }, {.owner = this});
 }
 
 PlayerController* PlayerWeaponBase::owner() const { return gameObject()->GetComponentInParent<PlayerController>(); }

@@ -1,0 +1,256 @@
+#include "engine/nav/NavAgent.h"
+
+#include <cmath>
+#include <limits>
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavRegistry.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/scene/GameObject.h"
+
+namespace tl {
+
+using nav_detail::Limit;
+
+namespace {
+
+constexpr int kMaxCorners = 32;
+
+dtCrowdAgentParams CrowdParams(const NavAgentParams& p, float maxRadius, float maxSpeed) {
+    dtCrowdAgentParams c{};
+    c.radius = std::min(p.radius, maxRadius);
+    c.height = p.height;
+    c.maxAcceleration = p.acceleration;
+    c.maxSpeed = maxSpeed;
+    c.collisionQueryRange = c.radius * 12.f;
+    c.pathOptimizationRange = c.radius * 30.f;
+    c.separationWeight = p.avoidOthers ? 2.f : 0.f;
+    c.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (p.avoidOthers) c.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    c.obstacleAvoidanceType = 0;
+    c.queryFilterType = 0;
+    return c;
+}
+
+// The object's yaw turned towards the horizontal direction `dir` by at most `maxDegrees`.
+Quat TurnTowards(const Quat& current, const Vec3& dir, float maxDegrees) {
+    const float yaw = std::atan2(dir.x, dir.z);
+    const Quat target = glm::angleAxis(yaw, Vec3(0, 1, 0));
+    return math::RotateTowards(current, target, maxDegrees);
+}
+
+}  // namespace
+
+NavAgent::~NavAgent() {
+    Detach();
+    if (EngineContext::Current().Find<NavRegistry>()) NavRegistry::Remove(NavRegistry::Get().agents, this);
+}
+
+void NavAgent::SetParams(const NavAgentParams& in) {
+    const std::string owner = "NavAgent '" + (gameObject() ? name() : std::string("?")) + "'";
+    NavAgentParams p = in;
+    p.speed = Limit(p.speed, 0.f, 100.f, owner, "speed", &warnedParams_);
+    p.acceleration = Limit(p.acceleration, 0.1f, 1000.f, owner, "acceleration", &warnedParams_);
+    p.angularSpeed = Limit(p.angularSpeed, 0.f, 3600.f, owner, "angularSpeed", &warnedParams_);
+    p.stoppingDistance = Limit(p.stoppingDistance, 0.f, 100.f, owner, "stoppingDistance", &warnedParams_);
+    p.radius = Limit(p.radius, 0.05f, 20.f, owner, "radius", &warnedParams_);
+    p.height = Limit(p.height, 0.1f, 20.f, owner, "height", &warnedParams_);
+    p.baseOffset = Limit(p.baseOffset, -20.f, 20.f, owner, "baseOffset", &warnedParams_);
+    params_ = p;
+    // The crowd takes the new values at the next step (BeforeStep).
+}
+
+void NavAgent::SetSpeed(float speed) {
+    NavAgentParams p = params_;
+    p.speed = speed;
+    SetParams(p);
+}
+
+void NavAgent::SetStoppingDistance(float distance) {
+    NavAgentParams p = params_;
+    p.stoppingDistance = distance;
+    SetParams(p);
+}
+
+NavAgentState NavAgent::state() const {
+    if (!isActiveAndEnabled()) return NavAgentState::Disabled;
+    return surface_ ? NavAgentState::OnMesh : NavAgentState::OffMesh;
+}
+
+Vec3 NavAgent::Feet() const { return node().position() - Vec3(0, params_.baseOffset, 0); }
+
+void NavAgent::OnEnable() {
+    NavRegistry::Add(NavRegistry::Get().agents, this);
+    AttachNear(Feet(), nullptr);
+}
+
+void NavAgent::OnDisable() {
+    Detach();
+    wantsPath_ = false;
+    remaining_ = 0;
+    if (EngineContext::Current().Find<NavRegistry>()) NavRegistry::Remove(NavRegistry::Get().agents, this);
+}
+
+bool NavAgent::AttachNear(const Vec3& feet, NavSurface* preferred, bool quiet) {
+    Detach();
+    const Vec3 reach(kAttachReachSideways, kAttachReachVertical, kAttachReachSideways);
+    NavSurface* best = nullptr;
+    Vec3 bestPoint(0);
+    float bestDistance = std::numeric_limits<float>::max();
+    auto consider = [&](NavSurface* s) {
+        Vec3 p;
+        if (!s || !s->data_ || !s->data_->Nearest(feet, reach, &p)) return;
+        const float d = glm::distance(feet, p);
+        if (d < bestDistance) {
+            best = s;
+            bestPoint = p;
+            bestDistance = d;
+        }
+    };
+    consider(preferred);
+    if (!best)
+        for (NavSurface* s : NavRegistry::Get().surfaces) consider(s);
+    if (!best) {
+        if (!warnedOffMesh_ && !quiet && isActiveAndEnabled())
+            Log::Warning("NavAgent '" + name() + "' is not near a navigation mesh; it waits off the mesh");
+        warnedOffMesh_ = warnedOffMesh_ || !quiet;
+        return false;
+    }
+    const dtCrowdAgentParams cp = CrowdParams(params_, best->params.maxAgentRadius, params_.speed);
+    const int idx = best->data_->crowd->addAgent(Ptr(bestPoint), &cp);
+    if (idx < 0) {
+        Log::Warning("NavAgent '" + name() + "': the crowd of NavSurface '" + best->name() + "' is full (maxAgents)");
+        return false;
+    }
+    surface_ = best;
+    crowdIndex_ = idx;
+    warnedOffMesh_ = false;
+    best->agents_.push_back(this);
+    written_ = bestPoint + Vec3(0, params_.baseOffset, 0);
+    node().SetPosition(written_);
+    if (wantsPath_ && !RequestTarget()) wantsPath_ = false;
+    return true;
+}
+
+void NavAgent::Detach() {
+    if (!surface_) return;
+    if (surface_->data_ && crowdIndex_ >= 0) surface_->data_->crowd->removeAgent(crowdIndex_);
+    NavRegistry::Remove(surface_->agents_, this);
+    surface_ = nullptr;
+    crowdIndex_ = -1;
+}
+
+bool NavAgent::RequestTarget() {
+    NavMeshData& d = *surface_->data_;
+    Vec3 onMesh;
+    const dtPolyRef ref = d.Nearest(destination_, Vec3(kDestinationReachSideways, kDestinationReachVertical, kDestinationReachSideways), &onMesh);
+    if (!ref || !d.crowd->requestMoveTarget(crowdIndex_, ref, Ptr(onMesh))) return false;
+    destination_ = onMesh;
+    const Vec3 at = ToVec3(d.crowd->getAgent(crowdIndex_)->npos);
+    remaining_ = glm::distance(at, onMesh);  // until the first step walks the path
+    return true;
+}
+
+bool NavAgent::SetDestination(const Vec3& target) {
+    if (!surface_) {
+        if (!warnedOffMesh_)
+            Log::Warning("NavAgent '" + name() + "': a destination needs an enabled agent on a navigation mesh");
+        warnedOffMesh_ = true;
+        return false;
+    }
+    destination_ = target;
+    wantsPath_ = RequestTarget();
+    if (!wantsPath_) surface_->data_->crowd->resetMoveTarget(crowdIndex_);
+    return wantsPath_;
+}
+
+void NavAgent::ResetPath() {
+    wantsPath_ = false;
+    remaining_ = 0;
+    if (surface_) surface_->data_->crowd->resetMoveTarget(crowdIndex_);
+}
+
+bool NavAgent::Warp(const Vec3& position) {
+    if (!isActiveAndEnabled()) return false;
+    wantsPath_ = false;
+    remaining_ = 0;
+    NavSurface* was = surface_;
+    if (AttachNear(position, nullptr)) return true;
+    if (was) AttachNear(Feet(), was);  // no mesh there: stay where it stood
+    return false;
+}
+
+Vec3 NavAgent::velocity() const {
+    if (!surface_) return Vec3(0);
+    return ToVec3(surface_->data_->crowd->getAgent(crowdIndex_)->vel);
+}
+
+bool NavAgent::hasPath() const {
+    if (!surface_ || !wantsPath_) return false;
+    const unsigned char s = surface_->data_->crowd->getAgent(crowdIndex_)->targetState;
+    return s == DT_CROWDAGENT_TARGET_VALID;
+}
+
+bool NavAgent::pathPending() const {
+    if (!surface_ || !wantsPath_) return false;
+    const unsigned char s = surface_->data_->crowd->getAgent(crowdIndex_)->targetState;
+    return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavAgent::pathComplete() const {
+    return hasPath() && !surface_->data_->crowd->getAgent(crowdIndex_)->partial;
+}
+
+void NavAgent::BeforeStep(float /*dt*/) {
+    // Something else moved the object (a teleport by game code): the agent goes with it.
+    if (glm::distance(node().position(), written_) > 1e-3f) {
+        const bool hadPath = wantsPath_;
+        const Vec3 dest = destination_;
+        if (!Warp(node().position())) return;
+        if (hadPath) SetDestination(dest);
+        if (!surface_) return;
+    }
+    NavMeshData& d = *surface_->data_;
+    // Brake so as to come to rest at the stopping distance: never faster than the speed from
+    // which the acceleration still stops in the distance left.
+    float top = (stopped_ || !wantsPath_) ? 0.f : params_.speed;
+    if (wantsPath_ && hasPath()) {
+        const float left = remaining_ - params_.stoppingDistance;
+        if (left <= 0) top = 0;
+        else if (params_.autoBraking) top = std::min(top, std::sqrt(2.f * params_.acceleration * left));
+    }
+    const dtCrowdAgentParams cp = CrowdParams(params_, surface_->params.maxAgentRadius, top);
+    d.crowd->updateAgentParameters(crowdIndex_, &cp);
+}
+
+void NavAgent::AfterStep(float dt) {
+    NavMeshData& d = *surface_->data_;
+    dtCrowdAgent* ag = d.crowd->getEditableAgent(crowdIndex_);
+    const Vec3 at = ToVec3(ag->npos);
+    if (wantsPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        float corners[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef polys[kMaxCorners];
+        const int n = ag->corridor.findCorners(corners, flags, polys, kMaxCorners, d.query.get(), &d.filter);
+        float sum = 0;
+        Vec3 prev = at;
+        for (int i = 0; i < n; ++i) {
+            const Vec3 c = ToVec3(corners + 3 * i);
+            sum += glm::distance(prev, c);
+            prev = c;
+        }
+        // Past the last corner found (a path longer than the corners looked at), straight on.
+        if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END)) sum += glm::distance(prev, ToVec3(ag->targetPos));
+        remaining_ = sum;
+    }
+    written_ = at + Vec3(0, params_.baseOffset, 0);
+    const Vec3 vel = ToVec3(ag->vel);
+    const Vec3 flat(vel.x, 0, vel.z);
+    if (params_.updateRotation && glm::length(flat) > 1e-3f)
+        node().SetPositionAndRotation(written_, TurnTowards(node().rotation(), flat, params_.angularSpeed * dt));
+    else
+        node().SetPosition(written_);
+}
+
+}  // namespace tl

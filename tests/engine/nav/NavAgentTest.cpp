@@ -1,0 +1,270 @@
+// Agents on a real Detour crowd, one fixed step per frame: paths round an obstacle, arrival
+// at the stopping distance, two agents passing each other, warps, the mesh rebuilt or removed
+// under standing agents, and the handover to a rigid body and back.
+#include "NavFixture.h"
+
+namespace tl::test {
+namespace {
+
+using NavAgentTest = NavTest;
+
+// Inside the block's footprint grown by `margin`.
+bool InBlock(const Vec3& p, float margin) { return std::abs(p.x) < 2 + margin && std::abs(p.z) < 2 + margin; }
+
+TEST_F(NavAgentTest, WalksRoundTheBlockAndStops) {
+    Bake(Arena("Arena", {0, 0, 0}, true));
+    NavAgentParams p;
+    p.speed = 4;
+    NavAgent* a = Agent("Walker", {-6, 0, 0}, p);
+    ASSERT_EQ(a->state(), NavAgentState::OnMesh);
+    ASSERT_TRUE(a->SetDestination({6, 0, 0.2f}));
+    EXPECT_TRUE(a->pathPending());
+    EXPECT_NEAR(Flat(a->destination(), {6, 0, 0.2f}), 0, 1e-3);  // the mesh point there
+    Steps(1);
+    EXPECT_FALSE(a->pathPending());
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_TRUE(a->pathComplete());
+    // Round the block: longer than the straight 12.
+    EXPECT_GT(a->remainingDistance(), 12.5f);
+    EXPECT_LT(a->remainingDistance(), 15.f);
+
+    bool entered = false;
+    float topSpeed = 0;
+    const bool arrived = StepsUntil([&] {
+        entered = entered || InBlock(a->node().position(), 0.3f);
+        topSpeed = std::max(topSpeed, glm::length(a->velocity()));
+        return a->remainingDistance() < 0.05f && glm::length(a->velocity()) < 0.01f;
+    }, 500);
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(entered);
+    EXPECT_NEAR(topSpeed, 4, 0.05);
+    EXPECT_NEAR(a->node().position().x, 6, 0.1);
+    EXPECT_NEAR(a->node().position().z, 0.2f, 0.1);
+    EXPECT_TRUE(a->hasPath());
+    // Facing its last motion: from the block's corner down to the goal (yaw about 123).
+    EXPECT_NEAR(a->node().eulerAngles().y, 123, 10);
+    a->ResetPath();
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_EQ(a->remainingDistance(), 0);
+}
+
+TEST_F(NavAgentTest, ComesToRestAtTheStoppingDistance) {
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    struct Case {
+        float stopping, speed, acceleration;
+    };
+    const Case cases[] = {{0, 3.5f, 8}, {1, 8, 8}, {3, 8, 20}, {2.5f, 2, 4}};
+    for (const Case& c : cases) {
+        NavAgentParams p;
+        p.speed = c.speed;
+        p.acceleration = c.acceleration;
+        p.stoppingDistance = c.stopping;
+        NavAgent* a = Agent("Walker", {-8, 0, -4}, p);
+        ASSERT_TRUE(a->SetDestination({8, 0, 4}));
+        ASSERT_TRUE(StepsUntil([&] { return a->hasPath() && glm::length(a->velocity()) < 1e-3f && a->remainingDistance() < 18; }, 1000)) << c.stopping;
+        Steps(25);  // it stays
+        const float left = Flat(a->node().position(), {8, 0, 4});
+        EXPECT_NEAR(left, c.stopping, 0.1f + 0.02f * c.speed) << c.stopping;
+        EXPECT_NEAR(a->remainingDistance(), left, 0.05f) << c.stopping;
+        EXPECT_LT(glm::length(a->velocity()), 1e-3f) << c.stopping;
+        GameObject::DestroyImmediate(a->gameObject());
+    }
+}
+
+TEST_F(NavAgentTest, TwoAgentsPassEachOther) {
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    NavAgentParams p;
+    p.speed = 3;
+    NavAgent* a = Agent("A", {-6, 0, 0}, p);
+    NavAgent* b = Agent("B", {6, 0, 0}, p);
+    ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+    ASSERT_TRUE(b->SetDestination({-6, 0, 0}));
+    float closest = 100;
+    const bool both = StepsUntil([&] {
+        closest = std::min(closest, Flat(a->node().position(), b->node().position()));
+        return Flat(a->node().position(), {6, 0, 0}) < 0.3f && Flat(b->node().position(), {-6, 0, 0}) < 0.3f;
+    }, 800);
+    EXPECT_TRUE(both);
+    // Head-on, they side-step: never closer than their radii (0.5 + 0.5) by more than a little.
+    EXPECT_GT(closest, 0.9f);
+    EXPECT_LT(closest, 2.5f);  // they did meet on the way
+}
+
+TEST_F(NavAgentTest, WarpsOntoTheMeshAndNowhereElse) {
+    Bake(Arena("Arena", {0, 0, 0}, true));
+    NavAgent* a = Agent("Walker", {-6, 0, 0});
+    ASSERT_TRUE(a->SetDestination({6, 0, 6}));
+    Steps(10);
+    ASSERT_TRUE(a->Warp({5, 0.5f, -5}));
+    EXPECT_NEAR(Flat(a->node().position(), {5, 0, -5}), 0, 1e-3);
+    EXPECT_NEAR(a->node().position().y, 0, 0.15);
+    EXPECT_FALSE(a->hasPath());
+    Steps(5);
+    EXPECT_NEAR(Flat(a->node().position(), {5, 0, -5}), 0, 1e-3);  // the warp dropped the path
+    const Vec3 before = a->node().position();
+    EXPECT_FALSE(a->Warp({40, 0, 0}));
+    EXPECT_EQ(a->node().position(), before);
+    EXPECT_TRUE(a->isOnNavMesh());
+    // Moving the object by hand is a warp too.
+    a->node().SetPosition({-5, 0, 5});
+    Steps(1);
+    EXPECT_NEAR(Flat(a->node().position(), {-5, 0, 5}), 0, 1e-3);
+    EXPECT_TRUE(a->isOnNavMesh());
+}
+
+TEST_F(NavAgentTest, OffTheMeshItWaitsAndSaysSo) {
+    NavAgent* a = Agent("Lost", {0, 0, 0});
+    EXPECT_EQ(a->state(), NavAgentState::OffMesh);
+    EXPECT_TRUE(log->Contains("NavAgent 'Lost' is not near a navigation mesh; it waits off the mesh", LogLevel::Warning));
+    EXPECT_FALSE(a->SetDestination({1, 0, 0}));
+    EXPECT_FALSE(a->Warp({1, 0, 0}));
+    Steps(3);
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    // A surface baked under it takes it on.
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    EXPECT_EQ(a->state(), NavAgentState::OnMesh);
+    EXPECT_TRUE(a->SetDestination({3, 0, 0}));
+    a->SetEnabled(false);
+    EXPECT_EQ(a->state(), NavAgentState::Disabled);
+    EXPECT_FALSE(a->hasPath());
+}
+
+TEST_F(NavAgentTest, RebuildingUnderWalkingAgentsKeepsThemGoing) {
+    GameObject* root = Arena("Arena", {0, 0, 0}, true);
+    NavSurface* s = Bake(root);
+    NavAgent* a = Agent("A", {-6, 0, -6});
+    NavAgent* b = Agent("B", {6, 0, 6});
+    ASSERT_TRUE(a->SetDestination({6, 0, -6}));
+    ASSERT_TRUE(b->SetDestination({-6, 0, 6}));
+    Steps(30);
+    // The block goes away and the floor is baked again mid-walk.
+    GameObject::DestroyImmediate(root->node().Find("Block")->gameObject());
+    ASSERT_TRUE(s->BuildNavMesh());
+    EXPECT_EQ(s->agentCount(), 2);
+    EXPECT_TRUE(a->isOnNavMesh() && b->isOnNavMesh());
+    EXPECT_TRUE(a->hasPath() || a->pathPending());
+    EXPECT_TRUE(StepsUntil([&] {
+        return Flat(a->node().position(), {6, 0, -6}) < 0.3f && Flat(b->node().position(), {-6, 0, 6}) < 0.3f;
+    }, 600));
+    // Where the block stood is floor now.
+    NavHit hit;
+    EXPECT_TRUE(s->SamplePosition({0, 0, 0}, 0.3f, &hit));
+}
+
+TEST_F(NavAgentTest, RemovingTheMeshUnderAgentsLeavesThemOffMesh) {
+    NavSurface* s = Bake(Arena("Arena", {0, 0, 0}, false));
+    NavAgent* a = Agent("A", {-6, 0, 0});
+    ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+    Steps(20);
+    const Vec3 where = a->node().position();
+    s->RemoveData();
+    EXPECT_EQ(a->state(), NavAgentState::OffMesh);
+    EXPECT_EQ(a->surface(), nullptr);
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    Steps(10);
+    EXPECT_EQ(a->node().position(), where);  // nobody moves it now
+    // Baked again, it stands on it, and walks when told.
+    ASSERT_TRUE(s->BuildNavMesh());
+    EXPECT_TRUE(a->isOnNavMesh());
+    ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+    EXPECT_TRUE(StepsUntil([&] { return Flat(a->node().position(), {6, 0, 0}) < 0.3f; }, 400));
+    // The surface's object destroyed under it: the same, and no crash at teardown.
+    GameObject::Destroy(s->gameObject());
+    Steps(2);
+    EXPECT_EQ(a->state(), NavAgentState::OffMesh);
+}
+
+TEST_F(NavAgentTest, AgentsMoveOntoAnotherSurfaceBelowThem) {
+    // Two overlapping floors: the upper island removed, its agents drop onto the lower one's
+    // mesh if it lies within reach, else stand off the mesh.
+    NavSurface* low = Bake(Arena("Low", {0, 0, 0}, false));
+    NavSurface* high = Bake(Arena("High", {0, 1.5f, 0}, false));
+    NavAgent* a = Agent("A", {0, 1.5f, 0});
+    ASSERT_EQ(a->surface(), high);
+    high->RemoveData();
+    EXPECT_EQ(a->surface(), low);
+    EXPECT_NEAR(a->node().position().y, 0, 0.15);
+    EXPECT_EQ(low->agentCount(), 1);
+}
+
+TEST_F(NavAgentTest, TwoSurfacesKeepTheirOwnCrowds) {
+    NavSurface* s1 = Bake(Arena("One", {0, 0, 0}, false));
+    NavSurface* s2 = Bake(Arena("Two", {100, 0, 0}, false));
+    NavAgent* a = Agent("A", {-5, 0, 0});
+    NavAgent* b = Agent("B", {95, 0, 0});
+    EXPECT_EQ(a->surface(), s1);
+    EXPECT_EQ(b->surface(), s2);
+    // A destination on the other island is off this agent's mesh reach: refused.
+    EXPECT_FALSE(a->SetDestination({100, 0, 0}));
+    ASSERT_TRUE(a->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(b->SetDestination({105, 0, 0}));
+    s1->RemoveData();
+    EXPECT_EQ(a->state(), NavAgentState::OffMesh);
+    EXPECT_TRUE(StepsUntil([&] { return Flat(b->node().position(), {105, 0, 0}) < 0.3f; }, 400));
+    // Warp carries an agent across to the other surface's crowd.
+    ASSERT_TRUE(a->Warp({102, 0, 3}));
+    EXPECT_EQ(a->surface(), s2);
+    EXPECT_EQ(s2->agentCount(), 2);
+}
+
+TEST_F(NavAgentTest, HandsOverToARigidBodyAndSnapsBack) {
+    Bake(Arena("Arena", {0, 0, 0}, true));
+    GameObject* go = GameObject::Create("Enemy");
+    go->node().SetPosition({-6, 0.5f, 0});
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    go->AddComponent<SphereCollider>()->radius = 0.5f;
+    NavAgentParams p;
+    p.baseOffset = 0.5f;  // the sphere's centre above the floor
+    auto* agent = go->AddComponent<NavAgent>(p);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({6, 0, 6}));
+    Steps(20);
+
+    // Knocked away: the body takes over and flies.
+    agent->SetEnabled(false);
+    rb->SetKinematic(false);
+    rb->SetVelocity({-3, 3, -3});
+    Steps(5);
+    EXPECT_GT(go->node().position().y, 0.7f);  // in the air, over the mesh
+    EXPECT_TRUE(StepsUntil([&] { return rb->IsSleeping() || (go->node().position().y < 0.6f && std::abs(rb->velocity().y) < 0.05f); }, 400));
+
+    // Back to walking: enabled where it lies, then snapped to the nearest mesh point within 10.
+    rb->SetKinematic(true);
+    agent->SetEnabled(true);
+    NavHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition(go->node().position() - Vec3(0, 0.5f, 0), 10, &hit));
+    ASSERT_TRUE(agent->Warp(hit.position + Vec3(0, 0.5f, 0)));
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_NEAR(go->node().position().y, 0.5f, 0.15);
+    ASSERT_TRUE(agent->SetDestination({6, 0, 6}));
+    EXPECT_TRUE(StepsUntil([&] { return Flat(go->node().position(), {6, 0, 6}) < 0.3f; }, 600));
+    // The kinematic body goes along with the object (a step behind: physics steps first).
+    EXPECT_LT(Flat(rb->body()->position(), go->node().position()), p.speed * 0.02f + 1e-3f);
+}
+
+TEST_F(NavAgentTest, SnapFromOverTheEdgeFindsTheRim) {
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    NavAgent* a = Agent("Flung", {14, -3, 0});  // thrown past the rim, fallen below it
+    EXPECT_EQ(a->state(), NavAgentState::OffMesh);
+    NavHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition(a->node().position(), 10, &hit));
+    EXPECT_NEAR(hit.position.x, 9.3f, 0.25f);
+    ASSERT_TRUE(a->Warp(hit.position));
+    EXPECT_TRUE(a->isOnNavMesh());
+}
+
+TEST_F(NavAgentTest, OutOfRangeAgentValuesAreClamped) {
+    NavAgentParams p;
+    p.speed = -3;
+    p.radius = 100;
+    NavAgent* a = Agent("Odd", {0, 0, 0}, p);
+    EXPECT_EQ(a->params().speed, 0);
+    EXPECT_EQ(a->params().radius, 20);
+    a->SetSpeed(std::nanf(""));
+    EXPECT_EQ(a->params().speed, 0);
+}
+
+}  // namespace
+}  // namespace tl::test

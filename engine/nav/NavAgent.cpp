@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <DetourCommon.h>
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavRegistry.h"
@@ -15,6 +16,7 @@ using nav_detail::Limit;
 namespace {
 
 constexpr int kMaxCorners = 32;
+constexpr float kReplanDistance = 1.f;
 
 dtCrowdAgentParams CrowdParams(const NavAgentParams& p, float maxRadius, float maxSpeed) {
     dtCrowdAgentParams c{};
@@ -22,7 +24,7 @@ dtCrowdAgentParams CrowdParams(const NavAgentParams& p, float maxRadius, float m
     c.height = p.height;
     c.maxAcceleration = p.acceleration;
     c.maxSpeed = maxSpeed;
-    c.collisionQueryRange = c.radius * 12.f;
+    c.collisionQueryRange = c.radius * 8.f;
     c.pathOptimizationRange = c.radius * 30.f;
     c.separationWeight = p.avoidOthers ? 2.f : 0.f;
     c.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -47,7 +49,11 @@ NavAgent::~NavAgent() {
 }
 
 void NavAgent::SetParams(const NavAgentParams& in) {
-    const std::string owner = "NavAgent '" + (gameObject() ? name() : std::string("?")) + "'";
+    if (!gameObject()) {  // constructed with its values: checked once it has its object
+        params_ = in;
+        return;
+    }
+    const std::string owner = "NavAgent '" + name() + "'";
     NavAgentParams p = in;
     p.speed = Limit(p.speed, 0.f, 100.f, owner, "speed", &warnedParams_);
     p.acceleration = Limit(p.acceleration, 0.1f, 1000.f, owner, "acceleration", &warnedParams_);
@@ -79,6 +85,8 @@ NavAgentState NavAgent::state() const {
 
 Vec3 NavAgent::Feet() const { return node().position() - Vec3(0, params_.baseOffset, 0); }
 
+void NavAgent::Awake() { SetParams(params_); }
+
 void NavAgent::OnEnable() {
     NavRegistry::Add(NavRegistry::Get().agents, this);
     AttachNear(Feet(), nullptr);
@@ -91,42 +99,52 @@ void NavAgent::OnDisable() {
     if (EngineContext::Current().Find<NavRegistry>()) NavRegistry::Remove(NavRegistry::Get().agents, this);
 }
 
-bool NavAgent::AttachNear(const Vec3& feet, NavSurface* preferred, bool quiet) {
-    Detach();
+bool NavAgent::FindFooting(const Vec3& feet, NavSurface* preferred, NavSurface** surface, Vec3* point) const {
     const Vec3 reach(kAttachReachSideways, kAttachReachVertical, kAttachReachSideways);
-    NavSurface* best = nullptr;
-    Vec3 bestPoint(0);
     float bestDistance = std::numeric_limits<float>::max();
+    *surface = nullptr;
     auto consider = [&](NavSurface* s) {
         Vec3 p;
         if (!s || !s->data_ || !s->data_->Nearest(feet, reach, &p)) return;
         const float d = glm::distance(feet, p);
         if (d < bestDistance) {
-            best = s;
-            bestPoint = p;
+            *surface = s;
+            *point = p;
             bestDistance = d;
         }
     };
     consider(preferred);
-    if (!best)
+    if (!*surface)
         for (NavSurface* s : NavRegistry::Get().surfaces) consider(s);
-    if (!best) {
+    return *surface != nullptr;
+}
+
+bool NavAgent::AttachNear(const Vec3& feet, NavSurface* preferred, bool quiet) {
+    NavSurface* best = nullptr;
+    Vec3 point(0);
+    if (!FindFooting(feet, preferred, &best, &point)) {
+        Detach();
         if (!warnedOffMesh_ && !quiet && isActiveAndEnabled())
             Log::Warning("NavAgent '" + name() + "' is not near a navigation mesh; it waits off the mesh");
         warnedOffMesh_ = warnedOffMesh_ || !quiet;
         return false;
     }
-    const dtCrowdAgentParams cp = CrowdParams(params_, best->params.maxAgentRadius, params_.speed);
-    const int idx = best->data_->crowd->addAgent(Ptr(bestPoint), &cp);
+    return AttachAt(best, point);
+}
+
+bool NavAgent::AttachAt(NavSurface* surface, const Vec3& point) {
+    Detach();
+    const dtCrowdAgentParams cp = CrowdParams(params_, surface->params.maxAgentRadius, params_.speed);
+    const int idx = surface->data_->crowd->addAgent(Ptr(point), &cp);
     if (idx < 0) {
-        Log::Warning("NavAgent '" + name() + "': the crowd of NavSurface '" + best->name() + "' is full (maxAgents)");
+        Log::Warning("NavAgent '" + name() + "': the crowd of NavSurface '" + surface->name() + "' is full (maxAgents)");
         return false;
     }
-    surface_ = best;
+    surface_ = surface;
     crowdIndex_ = idx;
     warnedOffMesh_ = false;
-    best->agents_.push_back(this);
-    written_ = bestPoint + Vec3(0, params_.baseOffset, 0);
+    surface->agents_.push_back(this);
+    written_ = point + Vec3(0, params_.baseOffset, 0);
     node().SetPosition(written_);
     if (wantsPath_ && !RequestTarget()) wantsPath_ = false;
     return true;
@@ -144,10 +162,25 @@ bool NavAgent::RequestTarget() {
     NavMeshData& d = *surface_->data_;
     Vec3 onMesh;
     const dtPolyRef ref = d.Nearest(destination_, Vec3(kDestinationReachSideways, kDestinationReachVertical, kDestinationReachSideways), &onMesh);
-    if (!ref || !d.crowd->requestMoveTarget(crowdIndex_, ref, Ptr(onMesh))) return false;
+    if (!ref) return false;
+    dtCrowdAgent* ag = d.crowd->getEditableAgent(crowdIndex_);
+    // A destination set every step to a target that moves a little (a chased hero) slides the
+    // end of the current path along the mesh instead of searching again; a search happens once
+    // it has drifted kReplanDistance from where the last one went.
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial && glm::distance(onMesh, planned_) <= kReplanDistance &&
+        ag->corridor.moveTargetPosition(Ptr(onMesh), d.query.get(), &d.filter)) {
+        const Vec3 reached = ToVec3(ag->corridor.getTarget());
+        if (glm::distance(Vec2(reached.x, reached.z), Vec2(onMesh.x, onMesh.z)) < 0.01f) {
+            ag->targetRef = ag->corridor.getLastPoly();
+            dtVcopy(ag->targetPos, ag->corridor.getTarget());
+            destination_ = reached;
+            return true;
+        }
+    }
+    if (!d.crowd->requestMoveTarget(crowdIndex_, ref, Ptr(onMesh))) return false;
     destination_ = onMesh;
-    const Vec3 at = ToVec3(d.crowd->getAgent(crowdIndex_)->npos);
-    remaining_ = glm::distance(at, onMesh);  // until the first step walks the path
+    planned_ = onMesh;
+    remaining_ = glm::distance(ToVec3(ag->npos), onMesh);  // until the first step walks the path
     return true;
 }
 
@@ -171,13 +204,13 @@ void NavAgent::ResetPath() {
 }
 
 bool NavAgent::Warp(const Vec3& position) {
-    if (!isActiveAndEnabled()) return false;
+    NavSurface* surface = nullptr;
+    Vec3 point(0);
+    // No mesh there: it stays where it stands, path and all.
+    if (!isActiveAndEnabled() || !FindFooting(position, nullptr, &surface, &point)) return false;
     wantsPath_ = false;
     remaining_ = 0;
-    NavSurface* was = surface_;
-    if (AttachNear(position, nullptr)) return true;
-    if (was) AttachNear(Feet(), was);  // no mesh there: stay where it stood
-    return false;
+    return AttachAt(surface, point);
 }
 
 Vec3 NavAgent::velocity() const {

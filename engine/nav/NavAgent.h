@@ -76,6 +76,7 @@ public:
     bool pathComplete() const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -84,6 +85,9 @@ private:
     struct Crowd;
     // `quiet`: no warning when no mesh is there (its surface went away under it).
     bool AttachNear(const Vec3& feet, NavSurface* preferred, bool quiet = false);
+    // The nearest mesh point within the attach reach of `feet`, on `preferred` if it has one.
+    bool FindFooting(const Vec3& feet, NavSurface* preferred, NavSurface** surface, Vec3* point) const;
+    bool AttachAt(NavSurface* surface, const Vec3& point);
     void Detach();
     Vec3 Feet() const;
     void BeforeStep(float dt);
@@ -98,6 +102,7 @@ private:
     bool warnedOffMesh_ = false;
     bool warnedParams_ = false;  // one warning per agent is enough to find the content
     Vec3 destination_{0, 0, 0};
+    Vec3 planned_{0, 0, 0};  // where the last path search went
     Vec3 written_{0, 0, 0};  // where this agent last put its object
     float remaining_ = 0;
 };

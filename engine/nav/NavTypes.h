@@ -47,7 +47,7 @@ struct NavSettings {
     float avoidancePredictionTime = 0.5f;
     // Refinement passes of the avoidance's velocity search (1..10): more is smoother and
     // costs more per agent and step.
-    int avoidanceIterations = 5;
+    int avoidanceIterations = 3;
 };
 
 // Path search steps a crowd spends per update on paths not found at once (fixed by Detour's

@@ -102,14 +102,18 @@ TEST_F(NavAgentTest, WarpsOntoTheMeshAndNowhereElse) {
     Steps(5);
     EXPECT_NEAR(Flat(a->node().position(), {5, 0, -5}), 0, 1e-3);  // the warp dropped the path
     const Vec3 before = a->node().position();
-    EXPECT_FALSE(a->Warp({40, 0, 0}));
+    ASSERT_TRUE(a->SetDestination({5, 0, 5}));
+    EXPECT_FALSE(a->Warp({40, 0, 0}));  // no mesh there: it stays, path and all
     EXPECT_EQ(a->node().position(), before);
     EXPECT_TRUE(a->isOnNavMesh());
-    // Moving the object by hand is a warp too.
+    EXPECT_TRUE(a->pathPending() || a->hasPath());
+    EXPECT_EQ(log->Count("not near a navigation mesh"), 0);
+    // Moving the object by hand is a warp too, and it goes on towards its destination.
     a->node().SetPosition({-5, 0, 5});
     Steps(1);
-    EXPECT_NEAR(Flat(a->node().position(), {-5, 0, 5}), 0, 1e-3);
+    EXPECT_LT(Flat(a->node().position(), {-5, 0, 5}), a->params().speed * 0.02f);
     EXPECT_TRUE(a->isOnNavMesh());
+    EXPECT_TRUE(a->hasPath() || a->pathPending());
 }
 
 TEST_F(NavAgentTest, OffTheMeshItWaitsAndSaysSo) {

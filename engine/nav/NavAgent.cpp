@@ -240,7 +240,7 @@ void NavAgent::BeforeStep(float /*dt*/) {
     if (glm::distance(node().position(), written_) > 1e-3f) {
         const bool hadPath = wantsPath_;
         const Vec3 dest = destination_;
-        if (!Warp(node().position())) return;
+        if (!Warp(Feet())) return;
         if (hadPath) SetDestination(dest);
         if (!surface_) return;
     }

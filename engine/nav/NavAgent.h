@@ -56,8 +56,9 @@ public:
     const Vec3& destination() const { return destination_; }
     // Drops the path; the agent brakes and stands.
     void ResetPath();
-    // Places the agent at the mesh point nearest `position` (within the attach reach), on
-    // whichever surface that is, and drops its path. False when no mesh is there.
+    // Places the agent's feet at the mesh point nearest `position` (within the attach reach),
+    // on whichever surface that is (the object goes baseOffset above it), and drops its path.
+    // False, and nothing changes, when no mesh is there.
     bool Warp(const Vec3& position);
     // A stopped agent keeps its path but brakes and stands until resumed.
     void SetStopped(bool stopped) { stopped_ = stopped; }

@@ -239,7 +239,7 @@ TEST_F(NavAgentTest, HandsOverToARigidBodyAndSnapsBack) {
     agent->SetEnabled(true);
     NavHit hit;
     ASSERT_TRUE(NavMesh::SamplePosition(go->node().position() - Vec3(0, 0.5f, 0), 10, &hit));
-    ASSERT_TRUE(agent->Warp(hit.position + Vec3(0, 0.5f, 0)));
+    ASSERT_TRUE(agent->Warp(hit.position));
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_NEAR(go->node().position().y, 0.5f, 0.15);
     ASSERT_TRUE(agent->SetDestination({6, 0, 6}));

@@ -236,8 +236,10 @@ bool NavAgent::pathComplete() const {
 }
 
 void NavAgent::BeforeStep(float /*dt*/) {
-    // Something else moved the object (a teleport by game code): the agent goes with it.
-    if (glm::distance(node().position(), written_) > 1e-3f) {
+    // Something else moved the object sideways (a teleport by game code): the agent goes with
+    // it. Up or down alone is a body settling under gravity, which the agent corrects.
+    const Vec3 now = node().position();
+    if (glm::distance(Vec2(now.x, now.z), Vec2(written_.x, written_.z)) > 1e-3f) {
         const bool hadPath = wantsPath_;
         const Vec3 dest = destination_;
         if (!Warp(Feet())) return;

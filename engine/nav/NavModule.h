@@ -1,7 +1,7 @@
 #pragma once
-// Steps every surface's crowd once per fixed step, after the modules added before it (the
-// physics, in the game): agents then own their objects' positions for the rest of the step.
-// A surface's first bake adds the module when the engine has none.
+// Steps every surface's crowd once per fixed step, in the order of the engine's modules. The
+// game adds it before the physics, so a kinematic body under an agent is where the agent put
+// it within the same step; a surface's first bake adds it (last) when the engine has none.
 #include "engine/scene/Engine.h"
 
 namespace tl {

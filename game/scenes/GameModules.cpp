@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputModule.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GlRenderer.h"
@@ -24,6 +25,7 @@ public:
 Renderer* InstallGameModules(Engine& engine, bool headless) {
     engine.AddModule<InputModule>(engine.platform());
     engine.AddModule<UiModule>();
+    engine.AddModule<NavModule>();  // before physics: bodies take their agents' moves in the same step
     engine.AddModule<PhysicsModule>();
     engine.AddModule<AudioUpdateModule>();
     engine.AddModule<DelayedSaveModule>();

@@ -71,6 +71,28 @@ TEST_F(NavAgentTest, ComesToRestAtTheStoppingDistance) {
     }
 }
 
+TEST_F(NavAgentTest, SpeedAndAccelerationChangesTakeHoldOnTheWay) {
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    NavAgentParams p;
+    p.speed = 2;
+    p.acceleration = 100;
+    NavAgent* a = Agent("Walker", {-8, 0, 0}, p);
+    ASSERT_TRUE(a->SetDestination({8, 0, 0}));
+    Steps(20);
+    EXPECT_NEAR(glm::length(a->velocity()), 2, 0.01);
+    a->SetSpeed(6);
+    Steps(1);  // 100 units/s² for 0.02 s: 2 more
+    EXPECT_NEAR(glm::length(a->velocity()), 4, 0.05);
+    Steps(2);
+    EXPECT_NEAR(glm::length(a->velocity()), 6, 0.01);
+    a->SetStopped(true);
+    Steps(4);
+    EXPECT_LT(glm::length(a->velocity()), 1e-3f);
+    EXPECT_TRUE(a->hasPath());
+    a->SetStopped(false);
+    EXPECT_TRUE(StepsUntil([&] { return Flat(a->node().position(), {8, 0, 0}) < 0.05f; }, 300));
+}
+
 TEST_F(NavAgentTest, TwoAgentsPassEachOther) {
     Bake(Arena("Arena", {0, 0, 0}, false));
     NavAgentParams p;
@@ -244,8 +266,8 @@ TEST_F(NavAgentTest, HandsOverToARigidBodyAndSnapsBack) {
     EXPECT_NEAR(go->node().position().y, 0.5f, 0.15);
     ASSERT_TRUE(agent->SetDestination({6, 0, 6}));
     EXPECT_TRUE(StepsUntil([&] { return Flat(go->node().position(), {6, 0, 6}) < 0.3f; }, 600));
-    // The kinematic body goes along with the object (a step behind: physics steps first).
-    EXPECT_LT(Flat(rb->body()->position(), go->node().position()), p.speed * 0.02f + 1e-3f);
+    // The kinematic body goes along with the object in the same step.
+    EXPECT_NEAR(glm::distance(rb->body()->position(), go->node().position()), 0, 1e-4);
 }
 
 TEST_F(NavAgentTest, SnapFromOverTheEdgeFindsTheRim) {
@@ -257,6 +279,17 @@ TEST_F(NavAgentTest, SnapFromOverTheEdgeFindsTheRim) {
     EXPECT_NEAR(hit.position.x, 9.3f, 0.25f);
     ASSERT_TRUE(a->Warp(hit.position));
     EXPECT_TRUE(a->isOnNavMesh());
+}
+
+TEST_F(NavAgentTest, GlobalSettingsAreCheckedWhenTheCrowdsTakeThem) {
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    NavMesh::Settings().avoidancePredictionTime = 0;
+    NavMesh::Settings().avoidanceIterations = 40;
+    Steps(1);
+    EXPECT_TRUE(log->Contains("NavMesh settings: avoidancePredictionTime 0 is outside 0.05..5, using 0.05", LogLevel::Warning));
+    EXPECT_TRUE(log->Contains("NavMesh settings: avoidanceIterations 40 is outside 1..10, using 10", LogLevel::Warning));
+    Steps(3);
+    EXPECT_EQ(log->Count("NavMesh settings"), 2);  // once per change, not per step
 }
 
 TEST_F(NavAgentTest, OutOfRangeAgentValuesAreClamped) {

@@ -1,6 +1,6 @@
 #pragma once
-// A small world for navigation tests: the real engine headless with physics and the navigation
-// module, one fixed step per frame, floors and boxes as static colliders.
+// A small world for navigation tests: the real engine headless with the navigation module and
+// physics, one fixed step per frame, floors and boxes as static colliders.
 #include <algorithm>
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         PhysicsWorld::ResetSettings();
+        engine->AddModule<NavModule>();  // as the game has them: agents move, then bodies follow
         engine->AddModule<PhysicsModule>();
-        engine->AddModule<NavModule>();
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -103,22 +103,22 @@ int CheckContent(const std::string& dir) {
     return kExitOk;
 }
 
-// The log goes to tileloop.log in the data folder (its path said once), and with --verbose to
-// the terminal as well; the terminal otherwise shows only what is addressed to the player.
-void RouteLog(const std::optional<std::filesystem::path>& dataDir, bool verbose) {
+// The log goes to tileloop.log in the data folder, and with --verbose to the terminal as well;
+// the terminal otherwise shows only what is addressed to the player. Returns the file's path
+// (empty when the log stays on the terminal).
+std::string RouteLog(const std::optional<std::filesystem::path>& dataDir, bool verbose) {
     const auto dir = ResolveDataDir(dataDir, nullptr);
-    if (!dir) return;  // the store reports it; the log stays on the terminal
+    if (!dir) return {};  // the store reports it; the log stays on the terminal
     const std::string path = (*dir / kLogFileName).string();
     std::string error;
     auto sink = TextFileSink::Open(path, &error);
     if (!sink) {
         Log::Warning("No log file (" + error + "): the log stays on the terminal");
-        return;
+        return {};
     }
     if (!verbose) Log::RemoveTerminalSinks();
     Log::AddSink(std::move(sink));
-    std::printf("Log: %s\n", path.c_str());
-    std::fflush(stdout);  // before anything the terminal shows on stderr
+    return path;
 }
 
 // One copy of the game per data folder: a second would write over the first one's saves.
@@ -139,8 +139,12 @@ bool LockDataFolder(const std::optional<std::filesystem::path>& dataDir, std::un
 }  // namespace
 
 int RunGame(const Options& options) {
-    if (options.checkContent) return CheckContent(options.checkContent->empty() ? ResolveContentDir(options) : *options.checkContent);
     Log::SetVerbose(options.verbose);
+    if (options.checkContent) {
+        // The problems are the output; what the log says of them is a repeat.
+        if (!options.verbose) Log::RemoveTerminalSinks();
+        return CheckContent(options.checkContent->empty() ? ResolveContentDir(options) : *options.checkContent);
+    }
     if (options.logFile) {
         std::string error;
         auto sink = JsonFileSink::Open(*options.logFile, &error);
@@ -156,6 +160,13 @@ int RunGame(const Options& options) {
     std::fflush(stdout);
     Random::InitState(seed);
 
+    std::optional<std::filesystem::path> dataDir;
+    if (options.dataDir) dataDir = *options.dataDir;
+    std::unique_ptr<InstanceLock> dataFolderLock;
+    if (!LockDataFolder(dataDir, dataFolderLock)) return kExitBadInput;
+    // From here the log is in its file: what reading the content logs too.
+    const std::string logPath = RouteLog(dataDir, options.verbose);
+
     const std::string content = ResolveContentDir(options);
     if (!std::filesystem::is_directory(content)) {
         std::fprintf(stderr, "Content folder not found: %s\n", content.c_str());
@@ -167,12 +178,8 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "Bad content: %s\n", error.c_str());
         return kExitBadInput;
     }
-
-    std::optional<std::filesystem::path> dataDir;
-    if (options.dataDir) dataDir = *options.dataDir;
-    std::unique_ptr<InstanceLock> dataFolderLock;
-    if (!LockDataFolder(dataDir, dataFolderLock)) return kExitBadInput;
-    RouteLog(dataDir, options.verbose);
+    if (!logPath.empty()) std::printf("Log: %s\n", logPath.c_str());
+    std::fflush(stdout);  // before anything the terminal shows on stderr
 
     bool headless = options.headless;
     bool autoplay = options.autoplay;

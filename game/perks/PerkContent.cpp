@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
+#include "engine/core/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "game/perks/PerkEffectRecords.h"
 #include "game/perks/Perks.h"
@@ -14,25 +15,30 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Reads the fields of one file and keeps the first problem with its path.
+// Reads the fields of one file and notes every problem with its path. Checks that build on a
+// field (an id that must be known, a name that must be unique) run only when the field itself
+// read well, so one fault is one line.
 class Reader {
 public:
-    Reader(std::string file, std::string* error) : file_(std::move(file)), error_(error) {}
-    bool ok() const { return ok_; }
+    Reader(std::string file, ContentProblems& problems)
+        : file_(std::move(file)), problems_(&problems), start_(problems.size()) {}
+    // Nothing was wrong in this file so far.
+    bool ok() const { return CleanSince(start_); }
+    size_t Mark() const { return problems_->size(); }
+    bool CleanSince(size_t mark) const { return problems_->size() == mark; }
 
-    void Fail(const std::string& path, const std::string& what) {
-        if (ok_ && error_) *error_ = file_ + ": " + path + ": " + what;
-        ok_ = false;
-    }
+    void Fail(const std::string& path, const std::string& what) { problems_->Add(file_ + ": " + path + ": " + what); }
     static std::string At(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
     static std::string At(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
-    // The member, or null (a failure when required).
+    // The value at `path` must be an object (one problem otherwise).
+    bool Object(const Json& obj, const std::string& path) {
+        if (obj.is_object()) return true;
+        Fail(path.empty() ? "(top)" : path, "expected an object");
+        return false;
+    }
+    // The member, or null (a problem when required). `obj` is an object.
     const Json* Field(const Json& obj, const std::string& path, const char* key, bool required) {
-        if (!obj.is_object()) {
-            Fail(path.empty() ? "(top)" : path, "expected an object");
-            return nullptr;
-        }
         auto it = obj.find(key);
         if (it == obj.end()) {
             if (required) Fail(At(path, key), "missing");
@@ -81,8 +87,8 @@ public:
         if (!v->is_array()) return Fail(At(path, key), "expected a list of texts");
         out.clear();
         for (size_t i = 0; i < v->size(); ++i) {
-            if (!(*v)[i].is_string()) return Fail(At(At(path, key), i), "expected a text");
-            out.push_back((*v)[i].get<std::string>());
+            if (!(*v)[i].is_string()) Fail(At(At(path, key), i), "expected a text");
+            else out.push_back((*v)[i].get<std::string>());
         }
     }
     void CostList(const Json& obj, const std::string& path, const char* key, Cost& out) {
@@ -90,22 +96,24 @@ public:
         if (!v) return;
         const std::string p = At(path, key);
         if (!v->is_array()) return Fail(p, "expected a list of {currencyType, amount}");
+        const size_t mark = Mark();
         std::vector<CurrencyCost> entries;
         for (size_t i = 0; i < v->size(); ++i) {
             static constexpr const char* kCurrencies[] = {"Coins", "Gems"};
+            const Json& entry = (*v)[i];
+            if (!Object(entry, At(p, i))) continue;
             CurrencyCost c;
-            Enum((*v)[i], At(p, i), "currencyType", c.currencyType, kCurrencies, 0, true);
-            Int((*v)[i], At(p, i), "amount", c.amount, 0);
-            if (!Field((*v)[i], At(p, i), "amount", true)) return;
+            Enum(entry, At(p, i), "currencyType", c.currencyType, kCurrencies, 0, true);
+            if (Field(entry, At(p, i), "amount", true)) Int(entry, At(p, i), "amount", c.amount, 0);
             entries.push_back(c);
         }
-        out.currencyCost = std::move(entries);
+        if (CleanSince(mark)) out.currencyCost = std::move(entries);
     }
 
 private:
     std::string file_;
-    std::string* error_;
-    bool ok_ = true;
+    ContentProblems* problems_;
+    size_t start_;
 };
 
 constexpr const char* kRarities[] = {"Fine", "Super", "Epic", "Legendary"};
@@ -117,8 +125,10 @@ constexpr const char* kDisplay[] = {"None", "Value", "Amount", "PercentAdded", "
                                     "TimeCumulative"};
 
 void ReadValue(Reader& r, const Json& j, const std::string& path, ValueData& v) {
+    if (!r.Object(j, path)) return;
+    const size_t mark = r.Mark();
     r.String(j, path, "valueName", v.valueName, true);
-    if (r.ok() && v.valueName.empty()) r.Fail(Reader::At(path, "valueName"), "must not be empty");
+    if (r.CleanSince(mark) && v.valueName.empty()) r.Fail(Reader::At(path, "valueName"), "must not be empty");
     r.String(j, path, "displayName", v.displayName);
     r.Float(j, path, "startValue", v.startValue);
     r.Float(j, path, "valueIncreasePrLevel", v.valueIncreasePrLevel);
@@ -128,17 +138,23 @@ void ReadValue(Reader& r, const Json& j, const std::string& path, ValueData& v) 
     r.Enum(j, path, "displayType", v.displayType, kDisplay, -1);
 }
 
-void ReadPerk(Reader& r, const Json& j, const std::string& path, PerkAsset& p) {
+// True when the perk's id read well (it may still have other problems).
+bool ReadPerk(Reader& r, const Json& j, const std::string& path, PerkAsset& p) {
+    if (!r.Object(j, path)) return false;
+    size_t mark = r.Mark();
     r.String(j, path, "perkId", p.perkId, true);
-    if (r.ok() && !PerkIds::IsKnown(p.perkId)) r.Fail(Reader::At(path, "perkId"), "\"" + p.perkId + "\" is no known perk id");
+    if (r.CleanSince(mark) && !PerkIds::IsKnown(p.perkId)) r.Fail(Reader::At(path, "perkId"), "\"" + p.perkId + "\" is no known perk id");
+    const bool idRead = r.CleanSince(mark);
     r.String(j, path, "displayName", p.displayName, true);
     std::string icon = "Star";
+    mark = r.Mark();
     r.String(j, path, "icon", icon);
     p.icon = IconByName(icon);
-    if (r.ok() && p.icon == IconShape::Count) r.Fail(Reader::At(path, "icon"), "\"" + icon + "\" is no icon");
+    if (r.CleanSince(mark) && p.icon == IconShape::Count) r.Fail(Reader::At(path, "icon"), "\"" + icon + "\" is no icon");
     std::string color;
+    mark = r.Mark();
     r.String(j, path, "iconColor", color);
-    if (r.ok() && !color.empty() && !Color::FromHex(color.c_str(), p.iconColor))
+    if (r.CleanSince(mark) && !color.empty() && !Color::FromHex(color.c_str(), p.iconColor))
         r.Fail(Reader::At(path, "iconColor"), "expected #RRGGBB");
     r.Enum(j, path, "perkRarity", p.perkRarity, kRarities, 0, true);
     r.Enum(j, path, "perkType", p.perkType, kTypes, 0, true);
@@ -146,14 +162,18 @@ void ReadPerk(Reader& r, const Json& j, const std::string& path, PerkAsset& p) {
     r.Enum(j, path, "showValues", p.showValues, kShow);
     if (const Json* values = r.Field(j, path, "values", false)) {
         const std::string vp = Reader::At(path, "values");
-        if (!values->is_array()) return r.Fail(vp, "expected a list");
-        std::set<std::string> names;
-        for (size_t i = 0; i < values->size() && r.ok(); ++i) {
-            ValueData v;
-            ReadValue(r, (*values)[i], Reader::At(vp, i), v);
-            if (r.ok() && !names.insert(v.valueName).second)
-                r.Fail(Reader::At(Reader::At(vp, i), "valueName"), "\"" + v.valueName + "\" appears twice");
-            p.values.push_back(std::move(v));
+        if (!values->is_array()) {
+            r.Fail(vp, "expected a list");
+        } else {
+            std::set<std::string> names;
+            for (size_t i = 0; i < values->size(); ++i) {
+                ValueData v;
+                mark = r.Mark();
+                ReadValue(r, (*values)[i], Reader::At(vp, i), v);
+                if (r.CleanSince(mark) && !names.insert(v.valueName).second)
+                    r.Fail(Reader::At(Reader::At(vp, i), "valueName"), "\"" + v.valueName + "\" appears twice");
+                p.values.push_back(std::move(v));
+            }
         }
     }
     r.Enum(j, path, "requirementsOp", p.requirementsOp, kOps);
@@ -162,12 +182,13 @@ void ReadPerk(Reader& r, const Json& j, const std::string& path, PerkAsset& p) {
     r.CostList(j, path, "purchaseCost", p.purchaseCost);
     r.Int(j, path, "maxLevel", p.maxLevel, -1);
     r.Int(j, path, "requiredLevelCompleted", p.requiredLevelCompleted, 0);
+    return idRead;
 }
 
 // Every id in `ids` must name a perk of the catalogue.
 void CheckNames(Reader& r, const std::set<std::string>& known, const std::vector<std::string>& ids,
                 const std::string& path) {
-    for (size_t i = 0; i < ids.size() && r.ok(); ++i)
+    for (size_t i = 0; i < ids.size(); ++i)
         if (!known.count(ids[i])) r.Fail(Reader::At(path, i), "names no perk \"" + ids[i] + "\"");
 }
 
@@ -178,46 +199,74 @@ std::shared_ptr<const PerkEffects>& Wiring() {
 
 }  // namespace
 
-bool ReadPerkCatalogue(const Json& j, const std::string& file, Perks& out, std::string* error) {
-    Reader r(file, error);
-    const Json* list = r.Field(j, "", "perks", true);
-    if (list && !list->is_array()) r.Fail("perks", "expected a list");
+bool ReadPerkCatalogue(const Json& j, const std::string& file, Perks& out, ContentProblems& problems) {
+    Reader r(file, problems);
+    if (!r.Object(j, "")) return false;
+    // Checks across perks need every id: with one unreadable they would report what is not wrong.
     std::set<std::string> known;
-    if (r.ok())
-        for (size_t i = 0; i < list->size() && r.ok(); ++i) {
-            PerkAsset p;
-            ReadPerk(r, (*list)[i], Reader::At("perks", i), p);
-            if (r.ok() && !known.insert(p.perkId).second)
-                r.Fail(Reader::At(Reader::At("perks", i), "perkId"), "\"" + p.perkId + "\" appears twice");
-            out.perks.push_back(std::move(p));
+    bool everyIdRead = false;
+    if (const Json* list = r.Field(j, "", "perks", true)) {
+        if (!list->is_array()) {
+            r.Fail("perks", "expected a list");
+        } else {
+            everyIdRead = true;
+            for (size_t i = 0; i < list->size(); ++i) {
+                PerkAsset p;
+                const bool idRead = ReadPerk(r, (*list)[i], Reader::At("perks", i), p);
+                if (idRead && !known.insert(p.perkId).second)
+                    r.Fail(Reader::At(Reader::At("perks", i), "perkId"), "\"" + p.perkId + "\" appears twice");
+                everyIdRead &= idRead;
+                out.perks.push_back(std::move(p));
+            }
         }
-    for (std::string_view id : PerkIds::allPerkIds)
-        if (r.ok() && !known.count(std::string(id))) r.Fail("perks", "missing the perk \"" + std::string(id) + "\"");
-    for (size_t i = 0; i < out.perks.size() && r.ok(); ++i) {
-        const std::string path = Reader::At("perks", i);
-        CheckNames(r, known, out.perks[i].requiredPerks, Reader::At(path, "requiredPerks"));
-        CheckNames(r, known, out.perks[i].excludedPerks, Reader::At(path, "excludedPerks"));
     }
-    if (r.ok()) r.Strings(j, "", "defaultUnlockedPerks", out.defaultUnlockedPerks);
-    CheckNames(r, known, out.defaultUnlockedPerks, "defaultUnlockedPerks");
-    if (const Json* costs = r.ok() ? r.Field(j, "", "perkPurchaseCosts", true) : nullptr) {
-        if (!costs->is_array()) r.Fail("perkPurchaseCosts", "expected a list");
-        std::set<PerkRarity> priced;
-        for (size_t i = 0; r.ok() && i < costs->size(); ++i) {
-            const std::string path = Reader::At("perkPurchaseCosts", i);
-            PerkCost c;
-            r.Enum((*costs)[i], path, "rarity", c.rarity, kRarities, 0, true);
-            if (r.ok() && !r.Field((*costs)[i], path, "cost", true)) break;
-            r.CostList((*costs)[i], path, "cost", c.cost);
-            if (r.ok() && !priced.insert(c.rarity).second) r.Fail(Reader::At(path, "rarity"), "priced twice");
-            out.perkPurchaseCosts.push_back(std::move(c));
+    r.Strings(j, "", "defaultUnlockedPerks", out.defaultUnlockedPerks);
+    if (everyIdRead) {
+        for (std::string_view id : PerkIds::allPerkIds)
+            if (!known.count(std::string(id))) r.Fail("perks", "missing the perk \"" + std::string(id) + "\"");
+        for (size_t i = 0; i < out.perks.size(); ++i) {
+            const std::string path = Reader::At("perks", i);
+            CheckNames(r, known, out.perks[i].requiredPerks, Reader::At(path, "requiredPerks"));
+            CheckNames(r, known, out.perks[i].excludedPerks, Reader::At(path, "excludedPerks"));
         }
-        for (int rarity = 0; r.ok() && rarity < kPerkRarityCount; ++rarity)
-            if (!priced.count(static_cast<PerkRarity>(rarity)))
-                r.Fail("perkPurchaseCosts", std::string("no price for the rarity ") + kRarities[rarity]);
+        CheckNames(r, known, out.defaultUnlockedPerks, "defaultUnlockedPerks");
+    }
+    if (const Json* costs = r.Field(j, "", "perkPurchaseCosts", true)) {
+        if (!costs->is_array()) {
+            r.Fail("perkPurchaseCosts", "expected a list");
+        } else {
+            std::set<PerkRarity> priced;
+            bool everyRarityRead = true;
+            for (size_t i = 0; i < costs->size(); ++i) {
+                const std::string path = Reader::At("perkPurchaseCosts", i);
+                const Json& entry = (*costs)[i];
+                if (!r.Object(entry, path)) {
+                    everyRarityRead = false;
+                    continue;
+                }
+                PerkCost c;
+                const size_t mark = r.Mark();
+                r.Enum(entry, path, "rarity", c.rarity, kRarities, 0, true);
+                const bool rarityRead = r.CleanSince(mark);
+                everyRarityRead &= rarityRead;
+                if (rarityRead && !priced.insert(c.rarity).second) r.Fail(Reader::At(path, "rarity"), "priced twice");
+                if (r.Field(entry, path, "cost", true)) r.CostList(entry, path, "cost", c.cost);
+                out.perkPurchaseCosts.push_back(std::move(c));
+            }
+            for (int rarity = 0; everyRarityRead && rarity < kPerkRarityCount; ++rarity)
+                if (!priced.count(static_cast<PerkRarity>(rarity)))
+                    r.Fail("perkPurchaseCosts", std::string("no price for the rarity ") + kRarities[rarity]);
+        }
     }
     if (r.ok()) out.OnValueChanged();
     return r.ok();
+}
+
+bool ReadPerkCatalogue(const Json& j, const std::string& file, Perks& out, std::string* error) {
+    ContentProblems problems;
+    const bool ok = ReadPerkCatalogue(j, file, out, problems);
+    if (!ok && error) *error = problems.First();
+    return ok;
 }
 
 namespace {
@@ -238,16 +287,15 @@ public:
         const std::string p = Reader::At(path_, key);
         if (!v->is_array()) return r_.Fail(p, "expected a list of \"Perk.value\"");
         out.clear();
-        for (size_t i = 0; i < v->size() && r_.ok(); ++i) {
+        for (size_t i = 0; i < v->size(); ++i) {
             PerkValueId id;
             Read((*v)[i], Reader::At(p, i), id);
             out.push_back(std::move(id));
         }
     }
     void CheckNoStrangers() {
-        if (!r_.ok() || !obj_.is_object()) return;
         for (auto it = obj_.begin(); it != obj_.end(); ++it)
-            if (!seen_.count(it.key())) return r_.Fail(Reader::At(path_, it.key()), "is no input of this record");
+            if (!seen_.count(it.key())) r_.Fail(Reader::At(path_, it.key()), "is no input of this record");
     }
 
 private:
@@ -270,40 +318,59 @@ private:
 
 }  // namespace
 
-bool ReadPerkWiring(const Json& j, const std::string& file, PerkEffects& out, std::string* error) {
-    Reader r(file, error);
-    if (!j.is_object()) r.Fail("(top)", "expected an object");
+bool ReadPerkWiring(const Json& j, const std::string& file, PerkEffects& out, ContentProblems& problems) {
+    Reader r(file, problems);
+    if (!r.Object(j, "")) return false;
     std::set<std::string> records;
     out.VisitRecords([&](const char* name, auto& record) {
         records.insert(name);
-        if (!r.ok()) return;
         const Json* obj = r.Field(j, "", name, true);
-        if (!obj) return;
+        if (!obj || !r.Object(*obj, name)) return;
         WiringVisitor v(r, *obj, name);
         record.Visit(v);
         v.CheckNoStrangers();
     });
-    if (r.ok())
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!records.count(it.key())) {
-                r.Fail(it.key(), "is no effect record");
-                break;
-            }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!records.count(it.key())) r.Fail(it.key(), "is no effect record");
     return r.ok();
 }
 
-bool LoadPerkContent(std::string* error) {
+bool ReadPerkWiring(const Json& j, const std::string& file, PerkEffects& out, std::string* error) {
+    ContentProblems problems;
+    const bool ok = ReadPerkWiring(j, file, out, problems);
+    if (!ok && error) *error = problems.First();
+    return ok;
+}
+
+bool LoadPerkContent(ContentProblems& problems) {
+    const size_t before = problems.size();
+    std::string error;
     Json catalogueJson, wiringJson;
-    if (!Resources::ReadJson(kPerkCatalogueFile, catalogueJson, error)) return false;
-    auto catalogue = std::make_shared<Perks>();
-    if (!ReadPerkCatalogue(catalogueJson, kPerkCatalogueFile, *catalogue, error)) return false;
-    Resources::Put<Perks>("Perks", catalogue);
-    Perks::ResetInstance();
-    if (!Resources::ReadJson(kPerkWiringFile, wiringJson, error)) return false;
+    if (!Resources::ReadJson(kPerkCatalogueFile, catalogueJson, &error)) {
+        problems.Add(error);
+    } else if (auto catalogue = std::make_shared<Perks>();
+               ReadPerkCatalogue(catalogueJson, Resources::ContentPath(kPerkCatalogueFile), *catalogue, problems)) {
+        Resources::Put<Perks>("Perks", catalogue);
+        Perks::ResetInstance();
+    }
+    const bool catalogueRead = problems.size() == before;
+    if (!Resources::ReadJson(kPerkWiringFile, wiringJson, &error)) {
+        problems.Add(error);
+        return false;
+    }
+    // The wiring names values of the catalogue's perks: it can be checked only against a sound one.
+    if (!catalogueRead) return false;
     auto wiring = std::make_shared<PerkEffects>();
-    if (!ReadPerkWiring(wiringJson, kPerkWiringFile, *wiring, error)) return false;
+    if (!ReadPerkWiring(wiringJson, Resources::ContentPath(kPerkWiringFile), *wiring, problems)) return false;
     Wiring() = std::move(wiring);
     return true;
+}
+
+bool LoadPerkContent(std::string* error) {
+    ContentProblems problems;
+    const bool ok = LoadPerkContent(problems);
+    if (!ok && error) *error = problems.First();
+    return ok;
 }
 
 std::shared_ptr<const PerkEffects> LoadedPerkWiring() { return Wiring(); }

@@ -96,8 +96,8 @@ bool CheckGameContent(ContentProblems& problems) {
     RegisterHeroTemplates();
     CheckCurrencyIcons(problems);
     CheckScreenLayouts(problems, controllers);
-    // The perk files stop at their first problem.
-    if (std::string error; !LoadPerkContent(&error)) problems.Add(error);
+    LoadPerkContent(problems);
+    // The popup rewards stop at their first problem.
     if (std::string error; !LoadPopupRewards(&error)) problems.Add(error);
     Resources::CheckTemplates(templates, problems);
     return problems.size() == before;

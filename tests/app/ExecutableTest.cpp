@@ -288,7 +288,10 @@ TEST_F(ExecutableTest, CheckContentListsEveryProblemOfACopyOfTheContent) {
     });
     edit("assets/GameAssets.json", [](nlohmann::json& j) { j["enemySprites"][0] = "Board/NoSuchEnemy"; });
     edit("screens/Settings.json", [](nlohmann::json& j) { j["anim"]["open"] = "PopupFlyIn"; });
-    edit("perks/Perks.json", [](nlohmann::json& j) { j["perks"][0]["perkRarity"] = "Mythic"; });
+    edit("perks/Perks.json", [](nlohmann::json& j) {
+        j["perks"][0]["perkRarity"] = "Mythic";
+        j["perks"][3]["maxLevel"] = -7;
+    });
     const std::string hero = ReadText(content / "anim" / "Hero.json");
     std::ofstream(content / "anim" / "Hero.json") << hero.substr(0, 200);  // cut short
     std::filesystem::remove(content / "screens" / "Pause.json");
@@ -298,6 +301,7 @@ TEST_F(ExecutableTest, CheckContentListsEveryProblemOfACopyOfTheContent) {
         "assets/GameAssets.json: enemySprites[0]: no template named \"Board/NoSuchEnemy\"",
         "screens/Settings.json: anim.open: anim/Popup.json has no state \"PopupFlyIn\"",
         "perks/Perks.json: perks[0].perkRarity: expected one of ",
+        "perks/Perks.json: perks[3].maxLevel: out of range",
         "anim/Hero.json: not valid JSON",
         "screens/Pause.json: file not found",
     };

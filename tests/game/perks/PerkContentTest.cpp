@@ -1,12 +1,14 @@
 // The shipped perk content: it loads, it keeps the rules the game relies on, a broken file
 // stops with one line naming the file and the field, and docs/perks.md matches it.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "PerksFixture.h"
+#include "engine/core/ContentReader.h"
 #include "game/perks/PerkEffectRecords.h"
 #include "game/perks/PerkTable.h"
 
@@ -116,6 +118,45 @@ TEST_F(PerkContentTest, ABrokenFileNamesTheFileAndTheField) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+// A designer's check lists every fault of a file, each once: a perk that is no object is one
+// line, and a perk whose id can't be read does not also make its id "missing" or its
+// requirers name "no perk".
+TEST_F(PerkContentTest, EveryProblemOfAFileIsListedOnce) {
+    Json catalogue = Read(kPerkCatalogueFile);
+    PerkNamed(catalogue, "Hoarder")["perkRarity"] = "Rare";
+    PerkNamed(catalogue, "Lifesteal")["values"][0]["valueName"] = "";
+    catalogue["perks"][0]["perkId"] = "Rocket";  // CritChance_I, which CritChance_II requires
+    catalogue["perks"][1] = 7;
+    catalogue["perkPurchaseCosts"][0]["cost"][0]["amount"] = -3;
+    ContentProblems problems;
+    Perks perks;
+    EXPECT_FALSE(ReadPerkCatalogue(catalogue, kPerkCatalogueFile, perks, problems));
+    const std::vector<std::string> expected = {
+        "perks/Perks.json: perks[0].perkId: \"Rocket\" is no known perk id",
+        "perks/Perks.json: perks[1]: expected an object",
+        "perkRarity: expected one of Fine, Super, Epic, Legendary",
+        "values[0].valueName: must not be empty",
+        "perks/Perks.json: perkPurchaseCosts[0].cost[0].amount: out of range",
+    };
+    ASSERT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems.lines());
+    for (const std::string& e : expected)
+        EXPECT_EQ(std::count_if(problems.lines().begin(), problems.lines().end(),
+                                [&](const std::string& line) { return line.find(e) != std::string::npos; }),
+                  1)
+            << e;
+
+    LoadShipped();
+    Json wiring = Read(kPerkWiringFile);
+    wiring["crit"]["critChanceValues"][1] = "CritChance_II.chance2";
+    wiring["rock"]["spin"] = "Rock.x";
+    wiring["magic"] = Json::object();
+    wiring.erase("spear");
+    ContentProblems wiringProblems;
+    PerkEffects effects;
+    EXPECT_FALSE(ReadPerkWiring(wiring, kPerkWiringFile, effects, wiringProblems));
+    EXPECT_EQ(wiringProblems.size(), 4u) << ::testing::PrintToString(wiringProblems.lines());
 }
 
 TEST_F(PerkContentTest, ThePerkTableInDocsIsUpToDate) {

@@ -173,10 +173,17 @@ TEST_F(ContentFuzzTest, EveryProblemOfEveryFileIsListed) {
         j["totalLoops"] = 0;
     });
     Edit("assets/GameAssets.json", [](json& j) { j["enemySprites"] = {"A", "B"}; });
+    Edit("perks/Perks.json", [](json& j) {
+        j["perks"][0]["perkRarity"] = "Mythic";
+        j["perks"][3]["maxLevel"] = -7;
+        j["perks"][5]["requiredPerks"] = {"NoSuchPerk"};
+    });
     const ContentProblems problems = Check();
-    ASSERT_EQ(problems.size(), 5u) << ::testing::PrintToString(problems.lines());
+    ASSERT_EQ(problems.size(), 8u) << ::testing::PrintToString(problems.lines());
     const char* expected[] = {"board/Tuning.json: jumpHeight", "board/Tuning.json: totalLoops", "anim/Hero.json: not valid JSON",
-                              "assets/GameAssets.json: enemySprites[0]", "assets/GameAssets.json: enemySprites[1]"};
+                              "assets/GameAssets.json: enemySprites[0]", "assets/GameAssets.json: enemySprites[1]",
+                              "perks/Perks.json: perks[0].perkRarity", "perks/Perks.json: perks[3].maxLevel",
+                              "perks/Perks.json: perks[5].requiredPerks[0]: names no perk \"NoSuchPerk\""};
     for (const char* e : expected)
         EXPECT_TRUE(std::any_of(problems.lines().begin(), problems.lines().end(),
                                 [&](const std::string& line) { return line.find(e) != std::string::npos; }))

@@ -94,14 +94,14 @@ GameObject* OpenRewardedVideoOverlay() {
     Text(*title, "Sample advert", 84, Color::White());
     GameObject* line = Child(advert->node(), "Line", {0.5f, 0.5f}, {0, -310}, {800, 80});
     line->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
-    Text(*line, "Watch to the end for your reward", 44, {1, 1, 1, 0.85f});
+    Text(*line, "Watch it all for your reward", 44, {1, 1, 1, 0.85f});
 
     GameObject* track = Child(node, "ProgressTrack", {0.5f, 0}, {0, 330}, {RewardedVideoOverlay::kBarWidth, 34});
     track->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Image(*track, SpriteFactory::RoundedRect(17), {1, 1, 1, 0.18f}, true);
     GameObject* bar = GameObject::CreateChild(track->node(), "Bar");
     bar->AddComponent<RectNode>()->Stretch();
-    UiImage* barImg = Image(*bar, nullptr, {1, 0.8f, 0.2f, 1}, false);
+    UiImage* barImg = Image(*bar, SpriteFactory::RoundedRect(17), {1, 0.8f, 0.2f, 1}, false);
     barImg->SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0);
     overlay->progressBar = barImg;
 

@@ -26,7 +26,10 @@ void OuijaWheelOfFate::OnEnable() {
     if (GameObject* w = wheel.get()) w->SetActive(true);
     SetAngle(0);
     perkRewardPivot.Hide();
-    if (TextLabel* t = winText.get()) t->gameObject()->SetActive(false);
+    if (TextLabel* t = winText.get()) {
+        t->text = kRestHint;  // until the spin tells what was won
+        t->gameObject()->SetActive(true);
+    }
     ChangeButtonSprite(0);
     Roll();
 }
@@ -59,6 +62,7 @@ void OuijaWheelOfFate::TapToClaim() {
     if (!startedSpinning) {
         startedSpinning = true;
         wheelIsSpinning = true;
+        if (TextLabel* t = winText.get()) t->gameObject()->SetActive(false);  // the hint
         const float end = RestAngle(winneridx);
         // Fast at first, slowing into the winning slot.
         spinTween_ = RoutineHelper::Lerp(kSpinSeconds,

@@ -22,6 +22,7 @@ class UiImage;
 
 class OuijaWheelOfFate : public UI_Popup {
 public:
+    static constexpr const char* kRestHint = "Spin to win a reward";
     static constexpr int kSlots = 6;
     static constexpr float kSpinSeconds = 6;
     static constexpr float kClaimSeconds = 1;

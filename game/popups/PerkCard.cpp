@@ -61,7 +61,7 @@ void PerkCardView::Show(const Perk& perk) const {
     if (!asset) return;
     const Color rarityColor = RarityColor(asset->perkRarity);
     if (TextLabel* t = title.get()) t->text = asset->displayName;
-    if (TextLabel* t = info.get()) t->text = asset->GetInfoText(perk.level);
+    SetInfo(asset->GetInfoText(perk.level));
     if (TextLabel* t = rarity.get()) t->text = RarityLabel(asset->perkRarity);
     if (UiImage* i = icon.get()) i->SetSprite(SpriteFactory::Icon(asset->icon, 128)).SetColor(Color::White());
     if (UiImage* b = bubble.get()) b->color = asset->iconColor;
@@ -105,12 +105,20 @@ void PerkCardView::Reveal(std::optional<PerkRarity> r) const {
 void PerkCardView::ShowCustom(const std::string& titleText, const std::string& infoText, IconShape iconShape,
                               const Color& color) const {
     if (TextLabel* t = title.get()) t->text = titleText;
-    if (TextLabel* t = info.get()) t->text = infoText;
+    SetInfo(infoText);
     if (TextLabel* t = rarity.get()) t->text.clear();
     if (UiImage* i = icon.get()) i->SetSprite(SpriteFactory::Icon(iconShape, 128)).SetColor(Color::White());
     if (UiImage* b = bubble.get()) b->color = color;
     if (UiImage* f = frame.get()) f->sprite = FrameSprite(color);
     if (PerkStars* s = stars.get()) s->SetStars(0, 0);
+}
+
+void PerkCardView::SetInfo(const std::string& text) const {
+    TextLabel* t = info.get();
+    if (!t) return;
+    t->text = text;
+    t->fontSize = kInfoFontSize;
+    while (t->fontSize > kInfoMinFontSize && t->PreferredSize(infoSize.x).y > infoSize.y) t->fontSize -= 2;
 }
 
 void PerkCardView::PlaySelect() const {
@@ -155,21 +163,24 @@ PerkCardView BuildPerkCard(SceneNode& parent, const std::string& name, Vec2 posi
     v.title = title;
 
     GameObject* starsGo = SB::Fill(card->node(), "Stars", {left, size.y - 150, right, 100});
-    GameObject* pattern = SB::Rect(starsGo->node(), "StarTemplate", {0, 0.5f}, {20, 0}, {44, 44});
+    GameObject* pattern = SB::Rect(starsGo->node(), "StarTemplate", {0, 0.5f}, {22, 0}, {44, 44});
     pattern->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     auto* patternImg = pattern->AddComponent<UiImage>();
     patternImg->color = Color::White();
     patternImg->raycastTarget = false;
     auto* stars = starsGo->AddComponent<PerkStars>();
+    stars->alignment = 0;  // under the title, from its left edge
     stars->starFilled = SpriteFactory::Icon(IconShape::Star, 96, {1.f, 0.75f, 0.15f, 1});
     stars->starEmpty = SpriteFactory::Icon(IconShape::Star, 96, {0.8f, 0.77f, 0.84f, 1});
     stars->starTemplate = patternImg;
     v.stars = stars;
 
-    GameObject* infoGo = SB::Fill(card->node(), "Info", {left, 24, right, 160});
-    TextLabel* info = SB::Label(*infoGo, "", 36, {0.35f, 0.31f, 0.46f, 1});
+    constexpr float kInfoBottom = 24, kInfoTop = 160;  // the stars sit above it
+    GameObject* infoGo = SB::Fill(card->node(), "Info", {left, kInfoBottom, right, kInfoTop});
+    TextLabel* info = SB::Label(*infoGo, "", PerkCardView::kInfoFontSize, {0.35f, 0.31f, 0.46f, 1});
     info->hAlign = HorizontalAlign::Left;
     v.info = info;
+    v.infoSize = {size.x - left - right, size.y - kInfoBottom - kInfoTop};
 
     if (withPrice) {
         Button* price = SB::PillButton(card->node(), "Price", "", IconShape::Count, SB::kGreen, {1, 0.5f}, {-28, 0},

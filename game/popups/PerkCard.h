@@ -34,6 +34,10 @@ struct PerkCardView {
     Ref<CanvasGroup> priceGroup;
     Ref<Button> priceButton;
     Ref<TextLabel> priceText;
+    Vec2 infoSize;  // the info text's box, canvas units: a long text shrinks to fit it
+
+    static constexpr float kInfoFontSize = 36;
+    static constexpr float kInfoMinFontSize = 22;
 
     // Title, icon, rarity look, info text and stars of the offer.
     void Show(const Perk& perk) const;
@@ -45,6 +49,8 @@ struct PerkCardView {
     // Visible; with a rarity the card's "perkrarity" (rarity + 1) plays its roll-in.
     void Reveal(std::optional<PerkRarity> rarity) const;
     void PlaySelect() const;
+    // The info text, at the largest size up to kInfoFontSize that fits its box.
+    void SetInfo(const std::string& text) const;
     // A card that offers something else than a perk (the angel's heal): no rarity, no stars.
     void ShowCustom(const std::string& titleText, const std::string& infoText, IconShape iconShape,
                     const Color& color) const;

@@ -33,7 +33,7 @@ Popup* BuildShop(SceneNode& canvasRoot, const char* name, const char* title, con
     Button* reroll = SB::PillButton(card, "RerollButton", "", IconShape::Count, SB::kOrange, {0.5f, 0}, {-300, 70},
                                     {340, 160});
     GameObject* rerollText = SB::Fill(*reroll->node().Find("Face"), "RerollText", {20, 0, 20, 0});
-    popup->rerollBtnText = SB::Label(*rerollText, "Reroll", 46, Color::White());
+    popup->rerollBtnText = SB::Label(*rerollText, "Reroll", 40, Color::White());
     reroll->onClick.Subscribe([popup] { popup->Reroll(); });
     popup->rerollBtn = reroll;
     RVButton* advert = SB::AdvertButton(card, "AdvertRerollButton", placement, "FREE", SB::kGreen, {0.5f, 0},

@@ -30,9 +30,9 @@ void PerkStars::SetStars(int current, int max) {
         if (UiImage* last = stars.back().get()) GameObject::DestroyImmediate(last->gameObject());
         stars.pop_back();
     }
-    // Centred on the template's place.
+    // From or centred on the template's place.
     const float step = patternRect->sizeDelta.x + spacing;
-    const float first = patternRect->anchoredPosition.x - step * (static_cast<float>(max) - 1) * 0.5f;
+    const float first = patternRect->anchoredPosition.x - step * (static_cast<float>(max) - 1) * alignment;
     for (int k = 0; k < max; ++k) {
         UiImage* star = stars[static_cast<size_t>(k)].get();
         if (!star) continue;

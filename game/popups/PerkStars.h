@@ -17,6 +17,7 @@ public:
     Ref<UiImage> starTemplate;  // hidden; its size and parent are the stars'
     std::vector<Ref<UiImage>> stars;
     float spacing = 8;          // between two stars, canvas units
+    float alignment = 0.5f;     // 0: the row starts at the template's place; 0.5: centred on it
 
     // `current` filled stars out of `max` (a max below 0 shows none).
     void SetStars(int current, int max);

@@ -210,7 +210,7 @@ OuijaWheelOfFate* BuildWheel(SceneNode& root) {
         label->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
         std::string text = WheelSlotText(r);
         if (r.type == RewardType::Currency) text = std::to_string(r.amount);
-        SB::Label(*label, text, 44, Color::White(), true);
+        SB::Label(*label, text, 34, Color::White(), true);
     }
     GameObject* hub = SB::Rect(wheel->node(), "Hub", {0.5f, 0.5f}, {0, 0}, {150, 150});
     hub->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});

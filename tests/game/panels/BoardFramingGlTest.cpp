@@ -20,6 +20,7 @@
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
 #include "game/screens/CanvasController.h"
+#include "support/OffscreenGl.h"
 
 namespace tl::test {
 namespace {
@@ -37,12 +38,7 @@ protected:
         auto platform = OpenWindowOrSkip(window, &skip);
         if (!platform) return false;
         engine = std::make_unique<Engine>(std::move(platform));
-        engine->AddModule<InputModule>(engine->platform());
-        engine->AddModule<UiModule>();
-        GlRendererOptions o;
-        o.offscreen = true;
-        o.size = engine->platform().ScreenSize();
-        renderer = engine->AddModule<GlRenderer>(engine->platform(), o);
+        renderer = AddOffscreenUi(*engine);
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         std::string error;
         EXPECT_TRUE(LoadBoardContent(&error) && LoadPanelContent(&error)) << error;

@@ -155,6 +155,21 @@ TEST_F(PerkShopTest, AWatchedAdvertRerollsForFreeOncePerOpening) {
     EXPECT_EQ(completions, 4);
 }
 
+TEST_F(PerkShopTest, ALongInfoTextShrinksToStayInsideItsCard) {
+    PerkAsset wordy = P("Wordy", R::Fine);
+    wordy.description = "Hits make enemies bleed.\n+20% Bleed Damage\n3s Bleed Time\n+3 Stacks\n+1 Range";
+    PerkAsset terse = P("Terse", R::Fine);
+    terse.description = "+10% Damage";
+    Install({wordy, terse});
+    Open(Popups::PerkSelect);
+    PerkSelectPopup& p = *Choice();
+    const PerkCardView& w = p.cards[static_cast<size_t>(IndexOf(p, "Wordy"))];
+    const PerkCardView& t = p.cards[static_cast<size_t>(IndexOf(p, "Terse"))];
+    EXPECT_LT(w.info->fontSize, PerkCardView::kInfoFontSize);
+    EXPECT_LE(w.info->PreferredSize(w.infoSize.x).y, w.infoSize.y);
+    EXPECT_FLOAT_EQ(t.info->fontSize, PerkCardView::kInfoFontSize) << "a short text keeps its size";
+}
+
 TEST_F(PerkShopTest, SkipGoesOnWhenNothingCanBeTaken) {
     const struct {
         const char* what;

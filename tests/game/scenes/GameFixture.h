@@ -21,20 +21,33 @@
 
 namespace tl::test {
 
+// The real content read, both scenes registered, the parts connected and the SDK starting.
+inline void PrepareGame() {
+    Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(&error)) << error;
+    ASSERT_TRUE(RegisterGameScenes());
+    UninstallBoardSeams();
+    UIQueue::ClearQueue();
+    ConnectGameParts();
+    AdsSdk::Reset();
+    AdsSdk::Initialize();
+}
+
+// Taps the button at its centre through injected input; false when it is not tappable.
+inline bool InjectTapOn(const std::string& path) {
+    Button* b = UiAutomation::FindButton(path);
+    if (!b || !b->IsInteractable()) return false;
+    Input::InjectTap(UiAutomation::ScreenCenter(*b->gameObject()));
+    return true;
+}
+
 class GameTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         InstallGameModules(*engine, true);
-        Resources::SetContentDir(TILELOOP_CONTENT_DIR);
-        std::string error;
-        ASSERT_TRUE(LoadGameContent(&error)) << error;
-        ASSERT_TRUE(RegisterGameScenes());
-        UninstallBoardSeams();
-        UIQueue::ClearQueue();
-        ConnectGameParts();
-        AdsSdk::Reset();
-        AdsSdk::Initialize();
+        PrepareGame();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -44,11 +57,9 @@ protected:
         AdsSdk::Reset();
     }
     Scene* Active() const { return SceneManager::GetActiveScene(); }
-    // Taps the button at its centre through injected input; false when it is not tappable.
+    // Taps the button and lets the tap land; false when it is not tappable.
     bool Tap(const std::string& path) {
-        Button* b = UiAutomation::FindButton(path);
-        if (!b || !b->IsInteractable()) return false;
-        Input::InjectTap(UiAutomation::ScreenCenter(*b->gameObject()));
+        if (!InjectTapOn(path)) return false;
         Frames(3);
         return true;
     }

@@ -82,6 +82,8 @@ void ReadBoardTuning(const ContentNode& j, BoardTuning& out) {
     j.Optional("prLoopDamageMultiplier", out.prLoopDamageMultiplier, Limits{0.f, 10.f});
     j.Optional("totalLoops", out.totalLoops, Limits{1, 100});
     j.Optional("passGoCoins", out.passGoCoins, Limits{0, 1000000});
+    j.Optional("arena", out.arena);
+    j.Optional("bossArena", out.bossArena);
 }
 
 void ReadBoardCamera(const ContentNode& j, BoardCameraData& out) {

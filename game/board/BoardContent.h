@@ -43,6 +43,8 @@ struct BoardTuning {
     float prLoopDamageMultiplier = 0.15f;
     int totalLoops = 3;
     int passGoCoins = 100;
+    std::string arena = "Arenas/Arena";          ///< template set on a fight tile
+    std::string bossArena = "Arenas/BossArena";  ///< template of the boss fight
 };
 
 struct CameraPose {

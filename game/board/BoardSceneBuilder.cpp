@@ -205,6 +205,8 @@ void BuildBoardScene(Scene& scene) {
     board->prLoopHealthMultiplier = tuning.prLoopHealthMultiplier;
     board->prLoopDamageMultiplier = tuning.prLoopDamageMultiplier;
     board->totalLoops = tuning.totalLoops;
+    board->arena = tuning.arena;
+    board->bossArena = tuning.bossArena;
     board->fullBoardCameraRef = fullBoardCam;
     board->art = art;
     for (int i = 0; i < static_cast<int>(layout.tiles.size()); ++i) {
@@ -247,7 +249,7 @@ void BuildBoardScene(Scene& scene) {
             const float a = static_cast<float>(c) * math::kPi / 3.f;
             chip->node().SetLocalPosition({std::cos(a) * 0.6f, 0.8f, std::sin(a) * 0.6f});
             chip->AddComponent<MeshRenderer>(meshes::Box(Vec3(0.22f), stageColors[s]), Lit(Color::White(), "chip"));
-            chip->AddComponent<BossChip>()->floorY = -0.3f + 0.11f;
+            chip->AddComponent<BossChip>()->floorY = 0.11f;  // on the plate, in the boss root's space
             chip->SetActive(false);
             level.chips.push_back(chip);
         }
@@ -262,7 +264,7 @@ void BuildBoardScene(Scene& scene) {
     burst->SetActive(false);
     emerge->levelUpFxs.push_back(burst);
     board->bossEmerge = emerge;
-    board->bossFigure = bossRoot;
+    board->bossAnimator = bossRoot;
 
     // The dice, their tray and the thrower.
     GameObject* tray = GameObject::CreateChild(boardObj->node(), "DiceBoundary");

@@ -76,9 +76,11 @@ bool BoardArena::HasActivePickups() {
     return false;
 }
 void BoardArena::CollectAllPickups() { ReportUnconnectedBoardLink("collectAllPickups"); }
-void BoardArena::EnterArenaSimple(MainBoard&) { Log::Error("No arena template to enter: arena"); }
-void BoardArena::EnterBossArena(MainBoard&) { Log::Error("No arena template to enter: bossArena"); }
-void BoardArena::ExitArena(MainBoard&, Callback) { Log::Error("No arena to exit"); }
+bool BoardArena::IsHeroDead() {
+    ReportUnconnectedBoardLink("heroIsDead");
+    return false;
+}
+void BoardArena::ResetCoinsCollected() { ReportUnconnectedBoardLink("resetCoinsCollected"); }
 
 // Cosmetic: nothing to say when absent.
 void BoardFeedback::BounceTile(GameObject&) {}

@@ -57,10 +57,10 @@ public:
     virtual float ShieldValue();  // 0: no shield
 };
 
-// Fights: the enemies and pickups of an arena, and the board's way into and out of it.
+// Fights: the enemies, pickups and hero of an arena. The way into and out of an arena is the
+// board's own (MainBoard::EnterArenaSimple ...); the arena copy itself is an ArenaSite.
 class BoardArena : public BoardSeam<BoardArena> {
 public:
-    using Callback = std::function<void()>;
     virtual ~BoardArena() = default;
     // Raised when the last enemy of a fight dies; null when there is none (logged as the enemy
     // controller's missing singleton). It must outlive the board.
@@ -69,10 +69,11 @@ public:
     virtual void ForceReturnPickups();
     virtual bool HasActivePickups();
     virtual void CollectAllPickups();
-    virtual void EnterArenaSimple(MainBoard& board);
-    virtual void EnterBossArena(MainBoard& board);
-    // Calls onComplete once the camera is back on the board.
-    virtual void ExitArena(MainBoard& board, Callback onComplete);
+    // The fighting hero has died: a fight that ends now is lost, not won.
+    virtual bool IsHeroDead();
+    // The coins that coin pickups brought in since the game-over popup last showed them; a
+    // new board starts them again from 0.
+    virtual void ResetCoinsCollected();
 };
 
 // The landing feedback of a tile.

@@ -214,6 +214,8 @@ void BoardTile::LandedOnTile() {
 
 void BoardTile::OnCombatComplete() {
     combatSubscription_.Reset();
+    // A hero that died with the last enemy lost the fight: its death opens the game-over popup.
+    if (BoardArena::Get().IsHeroDead()) return;
     Log::Error("Combat complete, zoom out!");
     Ref<BoardTile> self(this);
     auto exit = [self] {

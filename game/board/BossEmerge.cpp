@@ -11,9 +11,12 @@ namespace tl {
 void BossChip::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
     velocity += PhysicsWorld::Gravity() * dt;
+    const SceneNode* parent = node().parent();
     Vec3 p = node().position() + velocity * dt;
-    if (p.y <= floorY) {
-        p.y = floorY;
+    Vec3 local = parent ? parent->InverseTransformPoint(p) : p;
+    if (local.y <= floorY) {
+        local.y = floorY;
+        p = parent ? parent->TransformPoint(local) : local;
         velocity = Vec3(0, 0, 0);
         angularVelocity = Vec3(0, 0, 0);
     }

@@ -22,7 +22,7 @@ class BossChip : public Component {
 public:
     Vec3 velocity{0, 0, 0};
     Vec3 angularVelocity{0, 0, 0};  ///< radians per second
-    float floorY = 0;
+    float floorY = 0;  ///< where it comes to rest, in its parent's space: it follows the board when it scales
 
 protected:
     void FixedUpdate() override;

@@ -57,6 +57,9 @@ void MainBoard::Start() {
     player = PlayerMovement::Instance();
     if (player && !tiles.empty()) player->node().SetPosition(TilePosition(0));
     BoardPlayerData::Get().SetCoins(0);  // coins belong to one run
+    // So do the coins the game-over popup shows: a run left through pause and home must not
+    // hand its pickups' coins to the next one.
+    BoardArena::Get().ResetCoinsCollected();
     if (bossEmerge) bossEmerge->ForceReset();
     GetMustHitArmoryIdx();
     if (player) player->SetHpBar();
@@ -287,21 +290,19 @@ void MainBoard::SetPlayerHpBar() {
     if (player) player->SetHpBar();
 }
 
-// --- fights ---
-
-void MainBoard::EnterArenaSimple() { BoardArena::Get().EnterArenaSimple(*this); }
-void MainBoard::EnterBossArena() { BoardArena::Get().EnterBossArena(*this); }
-void MainBoard::ExitArena(Callback onComplete) { BoardArena::Get().ExitArena(*this, std::move(onComplete)); }
+// --- fights (the entries and the exit are in ArenaTransitions.cpp) ---
 
 void MainBoard::BossLevelCompleted() {
     bossSubscription_.Reset();
+    // The hero fell as the boss did: the hero's death opens the lost game-over popup itself.
+    if (BoardArena::Get().IsHeroDead()) return;
     BoardScreens::Get().SetGameOverWon(true);
     BoardScreens::Get().OpenPopup(BoardScreens::Popup::GameOver, nullptr);
 }
 
 void MainBoard::BoosRoar(Callback onComplete) {
     // The roar: the boss swells and settles back (its figure has no animation clips).
-    if (GameObject* boss = bossFigure.get()) {
+    if (GameObject* boss = bossAnimator.get()) {
         Ref<GameObject> ref(boss);
         const Vec3 rest = boss->node().localScale();
         RoutineHelper::Lerp(0.6f,

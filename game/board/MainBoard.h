@@ -4,6 +4,7 @@
 // One live board at a time (MainBoard::Instance).
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 #include "engine/core/Curve.h"
 #include "engine/core/Event.h"
@@ -14,6 +15,7 @@
 
 namespace tl {
 
+class ArenaSite;
 class BoardTile;
 class BossEmerge;
 class Camera;
@@ -38,7 +40,9 @@ public:
     float jumpHeight = 0.5f;
     Curve movementCurve;
     Ref<BossEmerge> bossEmerge;
-    Ref<GameObject> bossFigure;     ///< the boss on the board; it roars
+    Ref<GameObject> bossAnimator;   ///< the boss on the board; it roars (a scale tween on its root)
+    std::string arena;              ///< template of a fight tile's arena (an ArenaSite at its root)
+    std::string bossArena;          ///< template of the boss arena
     float prLoopHealthMultiplier = 0.3f;
     float prLoopDamageMultiplier = 0.15f;
     int totalLoops = 3;
@@ -53,8 +57,8 @@ public:
     int loopCount = 0;
     int tilesLanded = 0;  ///< last hops of this board's rolls, onto event and fight tiles alike
     int mustHitArmoryIdx = -1;
-    Ref<GameObject> combatArena;    ///< the arena in use, kept by the arena transitions
-    Ref<GameObject> scalePivot;
+    Ref<ArenaSite> combatArena;     ///< the arena in use, from the entry until the exit
+    Ref<GameObject> scalePivot;     ///< what the board hangs under while it is scaled up
 
     // --- derived values of the live board (neutral without one) ---
     static DiceThrowerPrecalc* DiceThrower();
@@ -82,8 +86,15 @@ public:
     // board and shakes, the tiles pop up and the main panel opens, then the camera returns.
     void StartPlay();
 
-    // Fights: the arena transitions are reached through the BoardArena seam.
+    // Fights (ArenaTransitions.cpp): the arena is set on the fight tile (or in the middle of
+    // the board for the boss), the hero's figure hops in and the board scales up around it;
+    // the exit loots the arena, scales the board back and opens the perk choice, whose
+    // closing calls onComplete.
+    static constexpr float kArenaScale = 10.f;
+    static constexpr float kBossBoardScale = 1.75f;
+    static constexpr float kArenaTileScale = 0.09f;
     void EnterArenaSimple();
+    void EnterArena();  // the higher hop with the tile's flight arc; the game does not use it
     void EnterBossArena();
     void ExitArena(Callback onComplete);
     void BossLevelCompleted();
@@ -104,6 +115,15 @@ protected:
     void Update() override;
 
 private:
+    // The board hop's arc from the current tile to `target`.
+    void HopTo(const Vec3& target, float duration, float height, Callback onComplete);
+    // Copies an arena template at a pose; null (with the error the bot watches for) when the
+    // template is missing or has no ArenaSite.
+    ArenaSite* CopyArena(const std::string& templateName, const char* field, const Vec3& pos, const Quat& rot);
+    // Scales the board (under scalePivot) and the arena's body together from `from` to `to`.
+    void ScaleBoardAndArena(float from, float to, float duration, Callback onComplete);
+    void HideTile(BoardTile* tile, bool hidden);
+
     ScopedSubscription bossSubscription_;  // to the arena's all-enemies-died
 };
 

@@ -1,14 +1,16 @@
 #pragma once
 // The board scene built from the real content, with scripted screens (popups close when the
 // test says so) and a small run fixture behind the board's seams (coins, perks, health, the
-// all-enemies-died event, arena entries that only count).
+// all-enemies-died event, an arena that only counts its loads and lootings).
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 #include "engine/core/Event.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "game/board/ArenaSite.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardSeams.h"
@@ -74,8 +76,10 @@ struct RunFixture : BoardPlayerData, BoardPerks, BoardHero, BoardArena {
     std::optional<float> passGo, hoarder;
     float health = 50, maxHealth = 100;
     std::vector<float> heals;
-    int perksReset = 0, arenaEntries = 0, bossEntries = 0, arenaExits = 0;
+    int perksReset = 0;
     int activePickups = 0;
+    int coinsCollectedResets = 0;
+    bool heroDead = false;
     Event<> allEnemiesDied;
 
     int Coins() override { return coins; }
@@ -101,18 +105,60 @@ struct RunFixture : BoardPlayerData, BoardPerks, BoardHero, BoardArena {
     void ForceReturnPickups() override {}
     bool HasActivePickups() override { return activePickups > 0; }
     void CollectAllPickups() override {}
-    void EnterArenaSimple(MainBoard&) override { ++arenaEntries; }
-    void EnterBossArena(MainBoard&) override { ++bossEntries; }
-    void ExitArena(MainBoard&, BoardArena::Callback done) override {
-        ++arenaExits;
-        if (done) done();
-    }
+    bool IsHeroDead() override { return heroDead; }
+    void ResetCoinsCollected() override { ++coinsCollectedResets; }
 
     static void Install(const std::shared_ptr<RunFixture>& run) {
         BoardPlayerData::Install(run);
         BoardPerks::Install(run);
         BoardHero::Install(run);
         BoardArena::Install(run);
+    }
+};
+
+// The board's arena as the entry and exit see it: the nodes of a real arena, and a fight that
+// only records that it was loaded and looted (the looting is over at once).
+struct TestArenaCounts {
+    int copies = 0, loads = 0, loots = 0;
+    int lastDifficulty = -100;
+};
+
+class TestArena : public ArenaSite {
+public:
+    static inline TestArenaCounts counts;
+    static constexpr const char* kRegular = "Test/Arena";
+    static constexpr const char* kBoss = "Test/BossArena";
+
+    void Awake() override { ++counts.copies; }
+    void Load(int difficulty) override {
+        ++counts.loads;
+        counts.lastDifficulty = difficulty;
+    }
+    void LootArena(Callback done) override {
+        ++counts.loots;
+        if (done) done();
+    }
+
+    static void Register() {
+        counts = {};
+        for (const char* name : {kRegular, kBoss})
+            Resources::RegisterTemplate(name, [boss = name == kBoss](Scene& scene) {
+                GameObject* root = GameObject::Create(boss ? "TestBossArena" : "TestArena", &scene);
+                auto* site = root->AddComponent<TestArena>();
+                site->arenaGraphics = GameObject::CreateChild(root->node(), "arenaGraphics");
+                site->tile = GameObject::CreateChild(site->arenaGraphics->node(), "tile");
+                site->tile->node().SetLocalPosition({0, 0.15f, 0});
+                site->playerSpawn = GameObject::CreateChild(root->node(), "playerSpawn");
+                site->playerSpawn->node().SetLocalPosition({0, 2, -4});
+                GameObject* cam = GameObject::CreateChild(root->node(), "arenaCamera");
+                cam->node().SetLocalPosition({0, 26, -20});
+                cam->node().LookAt(root->node().position());
+                auto* camera = cam->AddComponent<Camera>();
+                camera->fieldOfView = 50;
+                camera->SetEnabled(false);
+                site->arenaCamera = camera;
+                return root;
+            });
     }
 };
 
@@ -127,10 +173,13 @@ protected:
         RunFixture::Install(runOwner);
         screens = std::make_shared<ScriptedScreens>();
         BoardScreens::Install(screens);
+        TestArena::Register();
         BuildBoardScene(*SceneManager::GetActiveScene());
         Frames(1);  // the board's first run
         board = MainBoard::Instance();
         ASSERT_NE(board, nullptr);
+        board->arena = TestArena::kRegular;
+        board->bossArena = TestArena::kBoss;
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -145,7 +194,7 @@ protected:
     }
     // Steps frames until the hero has stopped and a popup or the arena is waiting.
     bool WaitForMoveEnd(int maxFrames = 2000) {
-        return FramesUntil([&] { return !screens->open.empty() || run.arenaEntries + run.bossEntries > arenaSeen_; }, maxFrames);
+        return FramesUntil([&] { return !screens->open.empty() || TestArena::counts.copies > arenaSeen_; }, maxFrames);
     }
     Vec3 HeroPosition() const { return PlayerMovement::Instance()->node().position(); }
 

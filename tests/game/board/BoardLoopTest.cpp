@@ -7,6 +7,7 @@ namespace tl {
 namespace {
 
 using test::BoardTest;
+using test::TestArena;
 using Popup = BoardScreens::Popup;
 
 TEST_F(BoardTest, TheLastThreeHopsSlowDown) {
@@ -182,8 +183,8 @@ TEST_F(BoardTest, ARollOfOneOntoAFightEntersTheArenaWithoutHopping) {
     board->playerCurrentTile = 5;
     const Vec3 before = HeroPosition();
     board->RolledDice(1);
-    EXPECT_EQ(run.arenaEntries, 1);
-    Frames(30);
+    EXPECT_EQ(TestArena::counts.copies, 1);
+    Frames(15);  // the arena comes up before the hero hops into it
     EXPECT_EQ(board->playerCurrentTile, 5);
     EXPECT_EQ(HeroPosition(), before);
 }
@@ -222,7 +223,8 @@ TEST_F(BoardTest, TheLastLoopEndsAtTheStartTileWithTheBoss) {
     board->playerCurrentTile = 38;
     board->RolledDice(6);  // 39, 0 -> the boss; four moves are dropped
     ASSERT_TRUE(WaitForMoveEnd());
-    EXPECT_EQ(run.bossEntries, 1);
+    EXPECT_EQ(TestArena::counts.copies, 1);
+    EXPECT_EQ(board->combatArena->gameObject()->name(), "TestBossArena");
     EXPECT_EQ(board->loopCount, 3);
     Frames(60);
     EXPECT_EQ(board->playerCurrentTile, 0);

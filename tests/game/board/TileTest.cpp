@@ -9,6 +9,7 @@ namespace tl {
 namespace {
 
 using test::BoardTest;
+using test::TestArena;
 using Popup = BoardScreens::Popup;
 using Panel = BoardScreens::Panel;
 
@@ -87,24 +88,45 @@ TEST_F(BoardTest, ArmoriesDependOnTheWeaponsAlreadyOwned) {
     }
 }
 
-TEST_F(BoardTest, AWonFightExitsTheArenaAndFlipsTheTile) {
+TEST_F(BoardTest, AWonFightExitsTheArenaAndFlipsTheTileWhenThePerkChoiceCloses) {
+    Layout({{7, TileType::Combat}});
+    board->playerCurrentTile = 6;
+    board->EnterArenaSimple();
     BoardTile* tile = board->Tile(7);
-    tile->tileType = TileType::Combat;
-    run.activePickups = 2;
-    tile->LandedOnTile();
     ASSERT_TRUE(tile->IsWaitingForCombat());
+    ASSERT_TRUE(FramesUntil([&] { return TestArena::counts.loads == 1; }, 120));
     ASSERT_TRUE(FramesUntil([&] { return screens->IsPanelActive(Panel::Ingame); }, 90));
+    run.activePickups = 2;
     run.allEnemiesDied.Invoke();
     EXPECT_TRUE(log->Contains("Combat complete, zoom out!", LogLevel::Error));
     EXPECT_TRUE(log->Contains("Pickup.CollectAllPickups", LogLevel::Error));
     Frames(5);
-    EXPECT_EQ(run.arenaExits, 0);  // waits for the pickups
+    EXPECT_EQ(TestArena::counts.loots, 0);  // waits for the pickups
     run.activePickups = 0;
     Frames(2);
     EXPECT_TRUE(log->Contains("Pickup.CollectAllPickups Complete", LogLevel::Error));
-    EXPECT_EQ(run.arenaExits, 1);
+    EXPECT_EQ(TestArena::counts.loots, 1);
+    ASSERT_TRUE(FramesUntil([&] { return screens->IsOpen(Popup::PerkSelect); }, 60));
+    // The tile and the roll wait for the perk choice.
+    EXPECT_FALSE(tile->isFlipped);
+    const int ready = screens->readyToRoll;
+    ASSERT_TRUE(screens->Close(Popup::PerkSelect));
     EXPECT_TRUE(tile->isFlipped);
+    EXPECT_EQ(screens->readyToRoll, ready + 1);
     EXPECT_FALSE(run.allEnemiesDied.HasSubscribers());
+}
+
+TEST_F(BoardTest, AFightThatKillsTheHeroOnlyUnsubscribes) {
+    BoardTile* tile = board->Tile(7);
+    tile->tileType = TileType::Combat;
+    tile->LandedOnTile();
+    run.heroDead = true;
+    run.allEnemiesDied.Invoke();
+    EXPECT_FALSE(run.allEnemiesDied.HasSubscribers());
+    EXPECT_FALSE(log->Contains("Combat complete, zoom out!"));
+    Frames(60);
+    EXPECT_FALSE(screens->IsOpen(Popup::PerkSelect));
+    EXPECT_FALSE(tile->isFlipped);
 }
 
 TEST_F(BoardTest, ADestroyedTileNoLongerHearsItsFight) {
@@ -116,7 +138,6 @@ TEST_F(BoardTest, ADestroyedTileNoLongerHearsItsFight) {
     Frames(1);
     EXPECT_FALSE(run.allEnemiesDied.HasSubscribers());
     run.allEnemiesDied.Invoke();
-    EXPECT_EQ(run.arenaExits, 0);
     EXPECT_FALSE(log->Contains("Combat complete, zoom out!"));
 }
 

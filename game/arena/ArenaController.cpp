@@ -113,7 +113,7 @@ void ArenaController::LootArena(Callback onLootingComplete) {
     }
     RoutineHelper::DelayedCall(2.f, [done = std::move(onLootingComplete)] {
         if (done) done();
-    }, false, this);
+    }, {.owner = this});
 }
 
 void ArenaController::Update() {

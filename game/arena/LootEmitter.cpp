@@ -24,7 +24,7 @@ void Loot::Collect() {
         [self] {
             if (self) GameObject::Destroy(self->gameObject());
         },
-        false, false, this);
+        {.owner = this});
 }
 
 void LootEmitter::EmitLoot() {
@@ -33,7 +33,7 @@ void LootEmitter::EmitLoot() {
         for (int i = 0; i < count; ++i) {
             RoutineHelper::DelayedCall(0.65f / static_cast<float>(count) * static_cast<float>(i), [self] {
                 if (self) self->EmitOne();
-            }, false, this);
+            }, {.owner = this});
         }
     }
     PlayerData::Currency::ModifyCurrencyAmount(lootIsCoins ? CurrencyType::Coins : CurrencyType::Gems, kCrateReward);
@@ -57,7 +57,7 @@ void LootEmitter::EmitOne() {
     Ref<Loot> ref(loot);
     RoutineHelper::DelayedCall(1.f, [ref] {
         if (ref) ref->Collect();
-    }, false, loot);
+    }, {.owner = loot});
 }
 
 }  // namespace tl

@@ -43,7 +43,7 @@ void MainBoard::HopTo(const Vec3& target, float duration, float height, Callback
             const float c = math::Clamp01(movementCurve.Evaluate(t));
             hero->node().SetPosition({p.x, p.y + (a.y + (p.y + height - a.y) * c), p.z});
         },
-        std::move(onComplete), false, false, this);
+        std::move(onComplete), {.owner = this});
 }
 
 ArenaSite* MainBoard::CopyArena(const std::string& templateName, const char* field, const Vec3& pos,
@@ -70,7 +70,7 @@ void MainBoard::ScaleBoardAndArena(float from, float to, float duration, Callbac
             if (pivot) pivot->node().SetLocalScale(s);
             if (arenaRef && arenaRef->arenaGraphics) arenaRef->arenaGraphics->node().SetLocalScale(s);
         },
-        std::move(onComplete), false, false, this);
+        std::move(onComplete), {.owner = this});
 }
 
 void MainBoard::HideTile(BoardTile* tile, bool hidden) {
@@ -143,9 +143,9 @@ void MainBoard::EnterArenaSimple() {
                     a->Load(landed ? landed->combatStrength : 0);
                     tileRef->SetActive(false);
                 },
-                false, false, b);
+                {.owner = b});
         });
-    }, false, this);
+    }, {.owner = this});
 }
 
 // The same way in with a higher hop, the tile flying on an arc, and the camera following only
@@ -213,12 +213,12 @@ void MainBoard::EnterArena() {
                             const BoardTile* landed = b->Tile(b->playerCurrentTile);
                             b->combatArena->Load(landed ? landed->combatStrength : 0);
                             if (tileRef) tileRef->SetActive(false);
-                        }, false, b);
-                    }, false, b);
+                        }, {.owner = b});
+                    }, {.owner = b});
                 },
-                false, false, b);
+                {.owner = b});
         });
-    }, false, this);
+    }, {.owner = this});
 }
 
 // After the last loop, on the start tile: the boss arena comes up in the middle of the board,
@@ -283,12 +283,12 @@ void MainBoard::EnterBossArena() {
                             if (!b || !b->combatArena) return;
                             b->combatArena->Load(-1);
                             if (b->player) b->player->gameObject()->SetActive(false);
-                        }, false, b);
-                    }, false, b);
+                        }, {.owner = b});
+                    }, {.owner = b});
                 },
-                false, false, b);
+                {.owner = b});
         });
-    }, false, this);
+    }, {.owner = this});
 }
 
 // After a won fight on a tile: loot, the board shrinks back, the hero's figure returns to its

@@ -55,15 +55,6 @@ void ReadLook(const ContentNode& j, ArenaLook& out) {
     j.OptionalColor("trunk", out.trunk);
 }
 
-void ReadCameraPose(const ContentNode& pose, CameraPose& out) {
-    if (!pose.exists()) return;
-    pose.Read("position", out.position, kWorldUnits);
-    pose.Read("lookAt", out.lookAt, kWorldUnits);
-    pose.Read("fieldOfView", out.fieldOfView, Limits{1.f, 179.f});  // vertical, degrees
-    if (pose.Has("position") && pose.Has("lookAt"))
-        pose.Check(math::Distance(out.position, out.lookAt) >= 1e-3f, "lookAt", "must differ from position");
-}
-
 void AddTemplates(const ContentNode& j, const char* key, std::vector<TemplateRef>& templates) {
     for (const ContentNode& n : j.List(key, Limits<size_t>{0, 64}, true)) {
         std::string name;

@@ -81,7 +81,13 @@ void MainBoard::HideTile(BoardTile* tile, bool hidden) {
 
 // The hero stands one tile before a fight tile: the arena comes up on that tile and the hero
 // hops onto the arena's own copy of it.
-void MainBoard::EnterArenaSimple() {
+void MainBoard::EnterArenaSimple() { EnterArenaOnNextTile({0.35f, 1.f, false, false}); }
+
+// The same way in with a higher hop, the tile flying on an arc, and the camera following only
+// after the flight.
+void MainBoard::EnterArena() { EnterArenaOnNextTile({0.5f, 3.f, true, true}); }
+
+void MainBoard::EnterArenaOnNextTile(ArenaEntryStyle style) {
     const int count = TileCount();
     if (count == 0 || !player) return;
     const int nextIdx = (playerCurrentTile + 1) % count;
@@ -99,12 +105,12 @@ void MainBoard::EnterArenaSimple() {
     node().SetParent(&pivot->node(), true);
 
     Ref<MainBoard> self(this);
-    RoutineHelper::DelayedCall(0.35f, [self, nextIdx] {
+    RoutineHelper::DelayedCall(0.35f, [self, nextIdx, style] {
         MainBoard* b = self.get();
         ArenaSite* a = b ? b->combatArena.get() : nullptr;
         if (!a || !b->player || !a->tile) return;
         b->player->HideMoveCount();
-        b->HopTo(a->tile->node().position(), 0.35f, b->jumpHeight, [self, nextIdx] {
+        b->HopTo(a->tile->node().position(), style.hopTime, style.hopHeight * b->jumpHeight, [self, nextIdx, style] {
             MainBoard* b = self.get();
             ArenaSite* a = b ? b->combatArena.get() : nullptr;
             if (!a || !b->player || !a->tile || !b->scalePivot) return;
@@ -114,111 +120,59 @@ void MainBoard::EnterArenaSimple() {
             tile->node().SetLocalRotation(Quat(1, 0, 0, 0));
             b->player->node().SetParent(&tile->node(), true);
             tile->node().SetParent(&b->scalePivot->node(), true);
-            CombatCam(a, 0.5f);
+            if (!style.cameraAfterFlight) CombatCam(a, 0.5f);
             b->ScaleBoardAndArena(1.f, kArenaScale, 0.5f, nullptr);
-            // Meanwhile the tile with the hero on it flies to the hero's spot and shrinks to
-            // the size the hero has in the arena.
-            const Vec3 from = tile->node().position();
-            const Vec3 startScale = tile->node().localScale();
-            Ref<GameObject> tileRef(tile);
-            RoutineHelper::Lerp(
-                0.5f,
-                [tileRef, self, from, startScale](float t) {
-                    MainBoard* b = self.get();
-                    ArenaSite* a = b ? b->combatArena.get() : nullptr;
-                    if (!tileRef || !a || !a->playerSpawn) return;
-                    const float t5 = t * t * t * t * t;
-                    tileRef->node().SetPosition(from + (a->playerSpawn->node().position() - from) * t5);
-                    tileRef->node().SetLocalScale(startScale + (Vec3(kArenaTileScale) - startScale) * Squared(t));
-                },
-                [tileRef, self] {
-                    MainBoard* b = self.get();
-                    ArenaSite* a = b ? b->combatArena.get() : nullptr;
-                    if (!tileRef || !a || !a->playerSpawn) return;
-                    tileRef->node().SetLocalScale(Vec3(kArenaTileScale));
-                    tileRef->node().SetPosition(a->playerSpawn->node().position());
-                    tileRef->node().SetParent(&a->node(), true);
-                    Shake(0.3f, 3.f);
-                    const BoardTile* landed = b->Tile(b->playerCurrentTile);
-                    a->Load(landed ? landed->combatStrength : 0);
-                    tileRef->SetActive(false);
-                },
-                {.owner = b});
+            b->RideTileToSpawn(style);
         });
     }, {.owner = this});
 }
 
-// The same way in with a higher hop, the tile flying on an arc, and the camera following only
-// after the flight.
-void MainBoard::EnterArena() {
-    const int count = TileCount();
-    if (count == 0 || !player) return;
-    const int nextIdx = (playerCurrentTile + 1) % count;
-    BoardTile* next = Tile(nextIdx);
-    next->LandedOnTile();
-    ArenaSite* site = CopyArena(arena, "arena", next->node().position(), next->node().rotation());
-    if (!site || !site->arenaGraphics || !site->tile || !site->playerSpawn) return;
-    GameObject* pivot = GameObject::Create("scaleTransform", gameObject()->scene());
-    pivot->node().SetPosition(site->arenaGraphics->node().position());
-    scalePivot = pivot;
-    HideTile(next, true);
-    node().SetParent(&pivot->node(), true);
-
+// The arena's tile, with the hero's figure on it, flies to the hero's spot and shrinks to the
+// size the hero has in the arena while the board grows; then the fight is loaded.
+void MainBoard::RideTileToSpawn(ArenaEntryStyle style) {
+    GameObject* tile = combatArena->tile.get();
+    const Vec3 from = tile->node().position();
+    const Vec3 startScale = tile->node().localScale();
+    Ref<GameObject> tileRef(tile);
     Ref<MainBoard> self(this);
-    RoutineHelper::DelayedCall(0.35f, [self, nextIdx] {
+    auto load = [self, tileRef] {
         MainBoard* b = self.get();
-        ArenaSite* a = b ? b->combatArena.get() : nullptr;
-        if (!a || !b->player || !a->tile) return;
-        b->player->HideMoveCount();
-        b->HopTo(a->tile->node().position(), 0.5f, 3.f * b->jumpHeight, [self, nextIdx] {
+        if (!b || !b->combatArena) return;
+        const BoardTile* landed = b->Tile(b->playerCurrentTile);
+        b->combatArena->Load(landed ? landed->combatStrength : 0);
+        if (tileRef) tileRef->SetActive(false);
+    };
+    RoutineHelper::Lerp(
+        0.5f,
+        [tileRef, self, from, startScale, style](float t) {
             MainBoard* b = self.get();
             ArenaSite* a = b ? b->combatArena.get() : nullptr;
-            if (!a || !b->player || !a->tile || !b->scalePivot) return;
-            b->playerCurrentTile = nextIdx;
-            if (a->animator) a->animator->SetEnabled(false);
-            GameObject* tile = a->tile.get();
-            tile->node().SetLocalRotation(Quat(1, 0, 0, 0));
-            b->player->node().SetParent(&tile->node(), true);
-            tile->node().SetParent(&b->scalePivot->node(), true);
-            b->ScaleBoardAndArena(1.f, kArenaScale, 0.5f, nullptr);
-            const Vec3 from = tile->node().position();
-            const Vec3 startScale = tile->node().localScale();
-            Ref<GameObject> tileRef(tile);
-            RoutineHelper::Lerp(
-                0.5f,
-                [tileRef, self, from, startScale](float t) {
-                    MainBoard* b = self.get();
-                    ArenaSite* a = b ? b->combatArena.get() : nullptr;
-                    if (!tileRef || !a || !a->playerSpawn) return;
-                    const float t5 = t * t * t * t * t;
-                    const float lift = 10.f * math::Clamp01(b->movementCurve.Evaluate(t));
-                    tileRef->node().SetPosition(from + (a->playerSpawn->node().position() - from) * t5 + math::Up() * lift);
-                    tileRef->node().SetLocalScale(startScale + (Vec3(kArenaTileScale) - startScale) * Squared(t));
-                },
-                [tileRef, self] {
-                    MainBoard* b = self.get();
-                    ArenaSite* a = b ? b->combatArena.get() : nullptr;
-                    if (!tileRef || !a || !a->playerSpawn) return;
-                    tileRef->node().SetLocalScale(Vec3(kArenaTileScale));
-                    tileRef->node().SetPosition(a->playerSpawn->node().position());
-                    tileRef->node().SetParent(&a->node(), true);
-                    Shake(0.3f, 3.f);
-                    RoutineHelper::DelayedCall(0.31f, [self, tileRef] {
-                        MainBoard* b = self.get();
-                        if (!b || !b->combatArena) return;
-                        CombatCam(b->combatArena.get(), 0.45f);
-                        RoutineHelper::DelayedCall(0.45f, [self, tileRef] {
-                            MainBoard* b = self.get();
-                            if (!b || !b->combatArena) return;
-                            const BoardTile* landed = b->Tile(b->playerCurrentTile);
-                            b->combatArena->Load(landed ? landed->combatStrength : 0);
-                            if (tileRef) tileRef->SetActive(false);
-                        }, {.owner = b});
-                    }, {.owner = b});
-                },
-                {.owner = b});
-        });
-    }, {.owner = this});
+            if (!tileRef || !a || !a->playerSpawn) return;
+            const float t5 = t * t * t * t * t;
+            const float lift = style.arcTile ? 10.f * math::Clamp01(b->movementCurve.Evaluate(t)) : 0.f;
+            tileRef->node().SetPosition(from + (a->playerSpawn->node().position() - from) * t5 + math::Up() * lift);
+            tileRef->node().SetLocalScale(startScale + (Vec3(kArenaTileScale) - startScale) * Squared(t));
+        },
+        [tileRef, self, style, load] {
+            MainBoard* b = self.get();
+            ArenaSite* a = b ? b->combatArena.get() : nullptr;
+            if (!tileRef || !a || !a->playerSpawn) return;
+            tileRef->node().SetLocalScale(Vec3(kArenaTileScale));
+            tileRef->node().SetPosition(a->playerSpawn->node().position());
+            tileRef->node().SetParent(&a->node(), true);
+            Shake(0.3f, 3.f);
+            if (!style.cameraAfterFlight) {
+                load();
+                return;
+            }
+            RoutineHelper::DelayedCall(0.31f, [self, load] {
+                MainBoard* b = self.get();
+                if (!b || !b->combatArena) return;
+                CombatCam(b->combatArena.get(), 0.45f);
+                RoutineHelper::DelayedCall(0.45f, load, {.owner = b});
+            }, {.owner = b});
+        },
+        {.owner = this});
 }
 
 // After the last loop, on the start tile: the boss arena comes up in the middle of the board,

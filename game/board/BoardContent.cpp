@@ -26,7 +26,10 @@ bool ParseWith(void (*read)(const ContentNode&, T&), const json& j, const std::s
     return problems.empty();
 }
 
-void ReadPose(const ContentNode& pose, CameraPose& out) {
+
+}  // namespace
+
+void ReadCameraPose(const ContentNode& pose, CameraPose& out) {
     if (!pose.exists()) return;
     pose.Read("position", out.position, kWorldUnits);
     pose.Read("lookAt", out.lookAt, kWorldUnits);
@@ -34,8 +37,6 @@ void ReadPose(const ContentNode& pose, CameraPose& out) {
     if (pose.Has("position") && pose.Has("lookAt"))
         pose.Check(math::Distance(out.position, out.lookAt) >= 1e-3f, "lookAt", "must differ from position");
 }
-
-}  // namespace
 
 Quat CameraPose::Rotation() const { return math::LookRotation(lookAt - position); }
 
@@ -88,8 +89,8 @@ void ReadBoardTuning(const ContentNode& j, BoardTuning& out) {
 
 void ReadBoardCamera(const ContentNode& j, BoardCameraData& out) {
     if (!j.IsObject()) return;
-    ReadPose(j.Object("game"), out.game);
-    ReadPose(j.Object("fullBoard"), out.fullBoard);
+    ReadCameraPose(j.Object("game"), out.game);
+    ReadCameraPose(j.Object("fullBoard"), out.fullBoard);
 }
 
 void ReadDiceData(const ContentNode& j, DiceData& out) {

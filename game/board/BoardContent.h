@@ -102,6 +102,8 @@ void ReadBoardLayout(const ContentNode& j, BoardLayout& out);
 void ReadBoardTuning(const ContentNode& j, BoardTuning& out);
 void ReadBoardCamera(const ContentNode& j, BoardCameraData& out);
 void ReadDiceData(const ContentNode& j, DiceData& out);
+// A camera pose: position, lookAt (not the same point) and field of view.
+void ReadCameraPose(const ContentNode& pose, CameraPose& out);
 // The same checks on already parsed files (tests feed broken variants through this).
 bool ParseBoardLayout(const nlohmann::json& j, const std::string& file, BoardLayout& out, std::string* error);
 bool ParseBoardTuning(const nlohmann::json& j, const std::string& file, BoardTuning& out, std::string* error);

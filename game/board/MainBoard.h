@@ -115,6 +115,16 @@ protected:
     void Update() override;
 
 private:
+    // How a fight tile's entry goes: the hop into the arena (seconds, times jumpHeight), whether
+    // the arena's tile flies on an arc, whether the camera moves only after that flight.
+    struct ArenaEntryStyle {
+        float hopTime;
+        float hopHeight;
+        bool arcTile;
+        bool cameraAfterFlight;
+    };
+    void EnterArenaOnNextTile(ArenaEntryStyle style);
+    void RideTileToSpawn(ArenaEntryStyle style);
     // The board hop's arc from the current tile to `target`.
     void HopTo(const Vec3& target, float duration, float height, Callback onComplete);
     // Copies an arena template at a pose; null (with the error the bot watches for) when the

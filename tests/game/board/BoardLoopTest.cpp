@@ -208,12 +208,18 @@ TEST_F(BoardTest, EveryRollLandsOnceAlsoWhenItEndsOnAFight) {
         Layout(c.kinds);
         screens->open.clear();
         board->playerCurrentTile = c.from;
-        const int landed = board->tilesLanded, arenas = run.arenaEntries;
-        arenaSeen_ = run.arenaEntries;
+        const int landed = board->tilesLanded, arenas = TestArena::counts.copies, loads = TestArena::counts.loads;
+        arenaSeen_ = TestArena::counts.copies;
         board->RolledDice(c.roll);
         ASSERT_TRUE(WaitForMoveEnd()) << c.what;
         EXPECT_EQ(board->tilesLanded - landed, 1) << c.what;
-        EXPECT_EQ(run.arenaEntries - arenas, c.arenas) << c.what;
+        EXPECT_EQ(TestArena::counts.copies - arenas, c.arenas) << c.what;
+        if (c.arenas > 0) {
+            // The fight is over at once: back on the board for the next case.
+            ASSERT_TRUE(FramesUntil([&] { return TestArena::counts.loads > loads; }, 200)) << c.what;
+            board->ExitArena(nullptr);
+            ASSERT_TRUE(FramesUntil([&] { return !board->scalePivot; }, 200)) << c.what;
+        }
     }
 }
 

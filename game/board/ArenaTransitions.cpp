@@ -92,6 +92,11 @@ void MainBoard::EnterArenaOnNextTile(ArenaEntryStyle style) {
     if (count == 0 || !player) return;
     const int nextIdx = (playerCurrentTile + 1) % count;
     BoardTile* next = Tile(nextIdx);
+    // Without an arena the move waits here, before the tile takes the landing.
+    if (!Resources::HasTemplate(arena)) {
+        Log::Error("No arena template to enter: arena");
+        return;
+    }
     next->LandedOnTile();
     ArenaSite* site = CopyArena(arena, "arena", next->node().position(), next->node().rotation());
     if (!site || !site->arenaGraphics || !site->tile || !site->playerSpawn) {

@@ -1,0 +1,215 @@
+#include "game/enemies/Enemy.h"
+
+#include <algorithm>
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/board/MainBoard.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyLinks.h"
+#include "game/enemies/EnemyLogic.h"
+#include "game/enemies/EnemyLogicStates.h"
+#include "game/feedback/FeedbackManager.h"
+#include "game/perks/Perks.h"
+#include "game/perks/PlayerPerks.h"
+#include "game/progression/PlayerData.h"
+#include "game/rewards/Reward.h"
+
+namespace tl {
+
+namespace {
+
+constexpr float kYaw180 = 180.f;
+constexpr float kHitPunchSeconds = 0.35f;
+constexpr float kHitPunchScale = 1.5f;
+constexpr int kKillCurrencyAmount = 15;
+
+// The run's perk effects; neutral numbers before the perks exist (a fight outside a run).
+const PerkEffects& Perks_() {
+    static const PerkEffects none;
+    PlayerPerks* perks = PlayerPerks::HasInstance() ? PlayerPerks::Instance() : nullptr;
+    return perks ? static_cast<const PerkEffects&>(*perks) : none;
+}
+
+bool IsDamageOverTime(Enemy::DebuffType t) { return t == Enemy::DebuffType::Bleed || t == Enemy::DebuffType::Poison; }
+
+}  // namespace
+
+std::string ToString(Enemy::EnemyType type) {
+    switch (type) {
+        case Enemy::EnemyType::Regular: return "Regular";
+        case Enemy::EnemyType::Elite: return "Elite";
+        case Enemy::EnemyType::Boss: return "Boss";
+    }
+    return "Regular";
+}
+
+void Enemy::Awake() {
+    enemyLogic = GetComponent<EnemyLogic>();
+    if (EnemyController* registry = EnemyController::Instance()) registry->AddEnemy(*this);
+    maxHealth = startMaxHealth * MainBoard::HealthMultiplier();
+    health = maxHealth;
+    EnemyHealthBar::Get().SetFill(*this, 1.f, -1.f, 0.f, false, false);
+    if (stunEffect) stunEffect->SetActive(false);
+    // Inert until an arena (or a spawner) starts it.
+    if (enemyLogic) enemyLogic->SetEnabled(false);
+    SetEnabled(false);
+}
+
+void Enemy::OnEnable() {
+    if (std::find(allEnemies.begin(), allEnemies.end(), this) == allEnemies.end()) allEnemies.push_back(this);
+}
+
+void Enemy::OnDisable() {
+    auto it = std::find(allEnemies.begin(), allEnemies.end(), this);
+    if (it != allEnemies.end()) allEnemies.erase(it);
+}
+
+void Enemy::StartArena() {
+    if (isDead) return;
+    node().SetLocalRotation(math::AngleAxis(kYaw180, math::Up()));
+    if (enemyLogic) enemyLogic->SetEnabled(true);
+    SetEnabled(true);
+}
+
+void Enemy::Update() {
+    UpdateDebuffs();
+    // The body turns through the logic's model, never through the root.
+    node().SetLocalRotation(math::AngleAxis(kYaw180, math::Up()));
+}
+
+void Enemy::Hit(float damage, bool weaponAttack, bool isDot) {
+    if (isDead) return;
+    EnemyHero& hero = EnemyHero::Get();
+    const PerkEffects& perks = Perks_();
+    bool crit = false;
+    if (weaponAttack) {
+        const Vec3 fxAt = node().position() + node().forward() + math::Up();
+        const Camera* cam = Camera::Main();
+        EnemyRewards::Get().CoinHitFx(fxAt, cam ? cam->node().position() : fxAt + math::Forward());
+        PlayerData::Currency::ModifyCurrencyAmount(CurrencyType::Coins, 1);
+        const float chance = hero.TalentCritChance() + perks.crit.critChance;
+        crit = Random::Value() < chance;
+        damage = perks.attackDamage.attackDamageMultiplier * damage;
+        if (crit) damage *= perks.crit.critMultiplier;
+        AddDebuffs(damage);
+    }
+    if (perks.lifesteal.hasLifesteal && !hero.IsDead()) hero.Lifesteal(damage * perks.lifesteal.lifestealPercent);
+    if (ParticleSystem* fx = hitEffect.get()) {
+        if (hero.Present()) fx->node().LookAt(hero.Position(), math::Up());
+        fx->Play();
+    }
+    if (GameObject* body = enemyScaler.get()) {
+        FeedbackManager::Scale(body, kHitPunchSeconds, kHitPunchScale, false);
+        FeedbackManager::Flash(body, hitFlashColor);
+    }
+    health -= damage;
+    Log::Debug("DID CRIT ? : " + ToText(crit));
+    EnemyHealthBar::Get().SetFill(*this, maxHealth > 0 ? health / maxHealth : 0.f, -1.f, damage, isDot, crit);
+    if (health <= 0) Died();
+}
+
+bool Enemy::IsStunned() const {
+    const EnemyLogic* logic = enemyLogic.get();
+    const EnemyLogicStun* stun = logic ? logic->stunState.get() : nullptr;
+    return isStunned || (stun && stun->IsRunning());
+}
+
+void Enemy::Stun(float duration) {
+    if (isDead) return;
+    if (EnemyLogic* logic = enemyLogic.get()) logic->Stun(duration);
+}
+
+void Enemy::AddDebuffs(float damage) {
+    const PerkEffects& perks = Perks_();
+    if (!perks.bleed.hasBleed) return;
+    AddStackingDOTDebuff(DebuffType::Bleed, perks.bleed.duration, perks.bleed.frequency, damage,
+                         perks.bleed.damageMultiplier, perks.bleed.stacks);
+}
+
+void Enemy::AddStackingDOTDebuff(DebuffType debuffType, float duration, float frequency, float damage, float damageMult,
+                                 int stackMax) {
+    if (isDead) return;
+    auto it = std::find_if(debuffs.begin(), debuffs.end(), [&](const Debuff& d) { return d.type == debuffType; });
+    if (it == debuffs.end()) {
+        debuffs.push_back(Debuff{});
+        it = std::prev(debuffs.end());
+    }
+    Debuff& d = *it;
+    const float now = Time::time();
+    d.type = debuffType;
+    d.duration = duration;
+    d.startTime = now;
+    // An applied debuff holds at least one stack, whatever cap a weapon or perk passes.
+    d.stacks = std::max(1, std::min(d.stacks + 1, stackMax));
+    const float perTick = damage * damageMult;
+    if (d.stacks != 1 && d.values.size() >= 3) {
+        d.values[0] = perTick;
+        d.values[1] = frequency;
+    } else {
+        d.values = {perTick, frequency, now};
+    }
+}
+
+const Enemy::Debuff* Enemy::FindDebuff(DebuffType type) const {
+    for (const Debuff& d : debuffs)
+        if (d.type == type) return &d;
+    return nullptr;
+}
+
+void Enemy::UpdateDebuffs() {
+    const float now = Time::time();
+    for (size_t i = debuffs.size(); i-- > 0;) {
+        if (isDead) return;  // a tick killed it: its debuffs died with it
+        Debuff& d = debuffs[i];
+        if (IsDamageOverTime(d.type) && d.values.size() >= 3 && now - d.values[2] > d.values[1]) {
+            d.values[2] += d.values[1];
+            const float tick = d.values[0] * static_cast<float>(d.stacks);
+            Hit(tick, false, true);
+            if (isDead) return;
+        }
+        Debuff& live = debuffs[i];
+        if (now > live.startTime + live.duration) {
+            if (live.type == DebuffType::Slow) slowMultiplier = 1;
+            if (live.type == DebuffType::Stun) {
+                isStunned = false;
+                if (stunEffect) stunEffect->SetActive(false);
+            }
+            debuffs.erase(debuffs.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void Enemy::Died() {
+    if (isDead) return;
+    isDead = true;
+    debuffs.clear();
+    if (ParticleSystem* puff = deathEffects.get()) {
+        puff->Play();
+        puff->node().SetParent(nullptr, true);  // outlives the body
+    }
+    EnemyHero& hero = EnemyHero::Get();
+    if (enemyType == EnemyType::Elite) {
+        Perks::killedElite = true;
+        experience = std::max(experience, hero.MissingExperienceToLevelUp());
+    }
+    DropPickups(node().position() + math::Up());
+    if (EnemyLogic* logic = enemyLogic.get()) logic->OnDeath();
+    auto it = std::find(allEnemies.begin(), allEnemies.end(), this);
+    if (it != allEnemies.end()) allEnemies.erase(it);
+    OnEnemyDied.Invoke(*this);
+    if (GameObject* body = enemyScaler.get()) body->SetActive(false);
+    GameObject::Destroy(gameObject(), kBodyLifetimeAfterDeath);
+}
+
+void Enemy::DropPickups(const Vec3& at) {
+    EnemyRewards& rewards = EnemyRewards::Get();
+    for (int i = 0; i < experience; ++i) rewards.SpawnPickup(at, Reward{RewardType::Experience, CurrencyType::Coins, 1});
+    if (Perks_().extraGoldKills.hasPerk)
+        for (int i = 0; i < coins; ++i) rewards.SpawnPickup(at, Reward{RewardType::Currency, CurrencyType::Coins, kKillCurrencyAmount});
+    for (int i = 0; i < gems; ++i) rewards.SpawnPickup(at, Reward{RewardType::Currency, CurrencyType::Gems, kKillCurrencyAmount});
+}
+
+}  // namespace tl

@@ -1,0 +1,77 @@
+#include "game/enemies/EnemyLogicState.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/enemies/EnemyLogic.h"
+#include "game/enemies/EnemyLogicStates.h"
+
+namespace tl {
+
+void EnemyLogicStateBase::Init() {
+    enemyLogic = gameObject()->GetComponentInParent<EnemyLogic>();
+    LoadValues();
+    gameObject()->SetActive(false);
+}
+
+bool EnemyLogicStateBase::IsRunning() const { return gameObject()->activeSelf(); }
+
+void EnemyLogicStateBase::EnterState() {
+    gameObject()->SetActive(true);
+    events.onEnteredState.Invoke();
+    // The logic may be gone: a death chain outlives its enemy.
+    if (nextState)
+        if (EnemyLogic* logic = enemyLogic.get()) logic->SetCurrentState(this);
+}
+
+bool EnemyLogicStateBase::IsInterrupted() const {
+    const EnemyLogic* logic = enemyLogic.get();
+    return IsInterruptable() && logic && logic->IsInterrupted();
+}
+
+void EnemyLogicStateBase::CheckForInterruption() {
+    const bool interrupted = IsInterrupted();
+    if (interrupted && !wasInterrupted) {
+        wasInterrupted = true;
+        OnInterrupted();
+    } else if (!interrupted && wasInterrupted) {
+        wasInterrupted = false;
+        ResumeAfterInterruption();
+    }
+}
+
+void EnemyLogicStateBase::ResumeAfterInterruption() { events.onResumeFromInterruption.Invoke(); }
+
+void EnemyLogicStateBase::ExitState() {
+    gameObject()->SetActive(false);
+    events.onExitedState.Invoke();
+    if (EnemyLogicStateBase* next = nextState.get()) {
+        next->EnterState();
+        return;
+    }
+    if (auto* holder = gameObject()->GetComponentInParent<EnemyLogicDeathEvents>(); holder && holder->detached)
+        holder->ChainEnded();
+}
+
+void EnemyLogicStateBase::Leave() {
+    gameObject()->SetActive(false);
+    wasInterrupted = false;
+    events.onExitedState.Invoke();
+}
+
+SceneNode* EnemyLogicStateBase::ArenaNode() const {
+    if (const EnemyLogic* logic = enemyLogic.get()) return logic->node().parent();
+    if (auto* holder = gameObject()->GetComponentInParent<EnemyLogicDeathEvents>())
+        if (GameObject* arena = holder->arena.get()) return &arena->node();
+    return nullptr;
+}
+
+void EnemyLogicStateBase::Update() {
+    CheckForInterruption();
+    StateUpdate();
+}
+
+void EnemyLogicStateBase::FixedUpdate() {
+    CheckForInterruption();
+    StateFixedUpdate();
+}
+
+}  // namespace tl

@@ -14,7 +14,7 @@ namespace tl {
 
 namespace {
 
-struct NumberSpec {
+struct NumberField {
     const char* key;
     float fallback;
     Limits<float> limits;
@@ -26,8 +26,8 @@ constexpr Limits<float> kDivisorSeconds{0.01f, 600.f};  // divided by: never 0
 constexpr Limits<float> kDistance{0.f, 100.f};
 constexpr Limits<float> kDamage{0.f, 100000.f};
 
-const std::map<std::string, std::vector<NumberSpec>>& StateNumbers() {
-    static const std::map<std::string, std::vector<NumberSpec>> table{
+const std::map<std::string, std::vector<NumberField>>& StateNumbers() {
+    static const std::map<std::string, std::vector<NumberField>> table{
         {"Idle", {{"idleDuration", 1, kSeconds, true}}},
         {"MoveToPlayer", {{"moveSpeed", 8, kDistance, true}, {"wantedDistance", 3, kDistance, true}}},
         {"Attack",
@@ -45,14 +45,14 @@ const std::map<std::string, std::vector<NumberSpec>>& StateNumbers() {
     return table;
 }
 
-const std::map<std::string, std::vector<NumberSpec>>& ValueFields() {
-    static const std::vector<NumberSpec> base{{"moveSpeed", 8, kDistance, false}};
-    auto with = [](std::vector<NumberSpec> more) {
-        std::vector<NumberSpec> all = base;
+const std::map<std::string, std::vector<NumberField>>& ValueFields() {
+    static const std::vector<NumberField> base{{"moveSpeed", 8, kDistance, false}};
+    auto with = [](std::vector<NumberField> more) {
+        std::vector<NumberField> all = base;
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
-    static const std::map<std::string, std::vector<NumberSpec>> table{
+    static const std::map<std::string, std::vector<NumberField>> table{
         {"EnemyLogicValuesBase", base},
         {"EnemyLogicValuesTest",
          with({{"idleDuration", 1, kSeconds, false}, {"attackRange", 1.5f, kDistance, false}, {"damage", 1, kDamage, false}})},
@@ -100,6 +100,19 @@ MethodType MemberKind(const std::string& member) {
     return (!member.empty() && member[0] >= 'A' && member[0] <= 'Z') ? MethodType::Property : MethodType::Field;
 }
 
+// A list of physics layer names.
+LayerMask ReadMask(const ContentNode& node, const char* key) {
+    LayerMask mask = 0;
+    for (const ContentNode& n : node.List(key, Limits<size_t>{1, 8})) {
+        std::string layer;
+        if (!n.Get(layer)) continue;
+        const int bit = PhysicsLayers::NameToLayer(layer);
+        if (bit < 0) n.Fail("no physics layer named \"" + Excerpt(layer) + "\"");
+        else mask |= LayerBit(bit);
+    }
+    return mask;
+}
+
 class KindReader {
 public:
     KindReader(EnemyKindData& out, std::vector<TemplateRef>* templates) : out_(out), templates_(templates) {}
@@ -109,37 +122,27 @@ public:
         if (templates_) templates_->push_back({node.Where(key), name});
     }
 
-    LayerMask Mask(const ContentNode& node, const char* key) {
-        LayerMask mask = 0;
-        for (const ContentNode& n : node.List(key, Limits<size_t>{1, 8})) {
-            std::string layer;
-            if (!n.Get(layer)) continue;
-            const int bit = PhysicsLayers::NameToLayer(layer);
-            if (bit < 0) n.Fail("no physics layer named \"" + Excerpt(layer) + "\"");
-            else mask |= LayerBit(bit);
-        }
-        return mask;
-    }
+    LayerMask Mask(const ContentNode& node, const char* key) { return ReadMask(node, key); }
 
     // A number or {"bound": "Component.Member"}, checked against `limits` with the kind's values.
-    void Number(const ContentNode& node, const NumberSpec& spec, BoundNumber& out) {
-        out.constant = spec.fallback;
-        if (!node.Has(spec.key)) return;
-        const ContentNode::json& v = (*node.value())[spec.key];
+    void Number(const ContentNode& node, const NumberField& number, BoundNumber& out) {
+        out.constant = number.fallback;
+        if (!node.Has(number.key)) return;
+        const ContentNode::json& v = (*node.value())[number.key];
         if (!v.is_object()) {
-            node.Read(spec.key, out.constant, spec.limits);
+            node.Read(number.key, out.constant, number.limits);
             return;
         }
-        const ContentNode field = node.Object(spec.key);
+        const ContentNode bound = node.Object(number.key);
         std::string ref;
-        if (!spec.bindable) {
-            node.Fail(spec.key, "expected a number");
+        if (!number.bindable) {
+            node.Fail(number.key, "expected a number");
             return;
         }
-        if (!field.Read("bound", ref)) return;
+        if (!bound.Read("bound", ref)) return;
         const size_t dot = ref.find('.');
         if (dot == std::string::npos) {
-            field.Fail("bound", "expected \"Component.Member\", got \"" + Excerpt(ref) + "\"");
+            bound.Fail("bound", "expected \"Component.Member\", got \"" + Excerpt(ref) + "\"");
             return;
         }
         out.component = ref.substr(0, dot);
@@ -147,19 +150,19 @@ public:
         auto it = std::find_if(out_.values.begin(), out_.values.end(),
                                [&](const EnemyValuesData& d) { return d.component == out.component; });
         if (it == out_.values.end()) {
-            field.Fail("bound", "the kind has no value component " + Excerpt(out.component));
+            bound.Fail("bound", "the kind has no value component " + Excerpt(out.component));
             return;
         }
         auto values = MakeValues(*it);
         const auto* getter = BoundMembers::Find<float>(*values, out.member, MemberKind(out.member));
         if (!getter) {
-            field.Fail("bound", Excerpt(out.component) + " has no member named " + Excerpt(out.member));
+            bound.Fail("bound", Excerpt(out.component) + " has no member named " + Excerpt(out.member));
             return;
         }
         const float now = (*getter)(*values);
-        if (now < spec.limits.min || now > spec.limits.max)
-            field.Fail("bound", Excerpt(ref) + " is " + ToText(now) + ", outside " + ToText(spec.limits.min) + ".." +
-                                    ToText(spec.limits.max));
+        if (now < number.limits.min || now > number.limits.max)
+            bound.Fail("bound", Excerpt(ref) + " is " + ToText(now) + ", outside " + ToText(number.limits.min) + ".." +
+                                    ToText(number.limits.max));
     }
 
     void Actions(const ContentNode& node, const char* key, std::vector<std::string>& out) {
@@ -177,14 +180,14 @@ public:
     void State(const ContentNode& s, EnemyStateData& st) {
         s.Read("name", st.name);
         if (!s.Read("state", st.type)) return;
-        auto spec = StateNumbers().find(st.type);
-        if (spec == StateNumbers().end()) {
+        auto numbers = StateNumbers().find(st.type);
+        if (numbers == StateNumbers().end()) {
             s.Fail("state", "no state type named \"" + Excerpt(st.type) + "\"");
             return;
         }
         s.Optional("next", st.next);
         s.Optional("interruptable", st.interruptable);
-        for (const NumberSpec& n : spec->second) Number(s, n, st.numbers[n.key]);
+        for (const NumberField& n : numbers->second) Number(s, n, st.numbers[n.key]);
         if (st.type == "Idle") {
             s.Optional("progressIdleDuringInterrupt", st.progressIdleDuringInterrupt);
             s.Optional("resetIdleTimeAfterInterrupt", st.resetIdleTimeAfterInterrupt);
@@ -263,12 +266,12 @@ public:
         for (const ContentNode& v : root.List("values", Limits<size_t>{1, 3})) {
             EnemyValuesData d;
             if (!v.Read("component", d.component)) continue;
-            auto spec = ValueFields().find(d.component);
-            if (spec == ValueFields().end()) {
+            auto known = ValueFields().find(d.component);
+            if (known == ValueFields().end()) {
                 v.Fail("component", "no value component named \"" + Excerpt(d.component) + "\"");
                 continue;
             }
-            for (const NumberSpec& n : spec->second) {
+            for (const NumberField& n : known->second) {
                 float f = n.fallback;
                 v.Optional(n.key, f, n.limits);
                 d.fields[n.key] = f;
@@ -347,6 +350,7 @@ void ReadEnemyProjectiles(const ContentNode& root, EnemyProjectilesData& out) {
         a.Read("moveSpeedLims", arrow.moveSpeedLims, Limits{0.f, 200.f});
         a.Read("accelerateTime", arrow.accelerateTime, kDivisorSeconds);
         a.Optional("rotateSpeed", arrow.rotateSpeed, Limits{0.f, 10000.f});
+        arrow.hitMask = ReadMask(a, "hitMask");
         if (a.Has("accelerateCurve")) a.ReadCurve("accelerateCurve", arrow.accelerateCurve, Limits{0.f, 10.f}, Limits{-1.f, 2.f});
         out.arrows.push_back(arrow);
     }

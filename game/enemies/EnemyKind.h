@@ -96,6 +96,7 @@ struct EnemyArrowData {
     float accelerateTime = 0.3f;
     Curve accelerateCurve;
     float rotateSpeed = 0;
+    LayerMask hitMask = 0;
 };
 
 struct EnemyProjectilesData {

@@ -323,6 +323,7 @@ void RegisterEnemyProjectiles(const EnemyProjectilesData& projectiles) {
             arrow->accelerateTime = data.accelerateTime;
             arrow->accelerateCurve = data.accelerateCurve;
             arrow->rotateSpeed = data.rotateSpeed;
+            arrow->hitMask = data.hitMask;
             return go;
         });
     }

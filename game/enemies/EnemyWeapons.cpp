@@ -112,7 +112,7 @@ void EnemyBow::FixedUpdate() {
                 scatter.y = 0;
                 ShootArrow(at + scatter);
                 Log::Debug("WHAT?");
-            }, false, gameObject());
+            }, {.owner = gameObject()});
     } else if (enemy_combat::HeroPosition(&hero)) {
         ShootArrow(hero);
     }
@@ -151,7 +151,8 @@ void EnemySword::Awake() {
 
 void EnemySword::FixedUpdate() {
     const Enemy* owner = enemy.get();
-    if (owner && owner->IsDead()) {
+    // A dead enemy, or one nobody started yet, does not swing.
+    if (owner && (owner->IsDead() || !owner->enabled())) {
         isChargingAttack = false;
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/assets/GameAssets.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardSceneBuilder.h"
+#include "game/enemies/EnemyContent.h"
 #include "game/feedback/FeedbackContent.h"
 #include "game/hero/HeroContent.h"
 #include "game/panels/GameCanvas.h"
@@ -99,6 +100,7 @@ bool CheckGameContent(ContentProblems& problems) {
     LoadPerkContent(problems);
     // The popup rewards stop at their first problem.
     if (std::string error; !LoadPopupRewards(&error)) problems.Add(error);
+    LoadEnemyContent(problems, &templates);
     Resources::CheckTemplates(templates, problems);
     return problems.size() == before;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Every content file the game reads, read and checked before the first frame:
 //   board/*.json, assets/*.json and assets/Levels/*.json, anim/*.json, panels/RollButton.json,
-//   feedback/*.json, screens/*.json, perks/*.json, CurrencyIcons.json
+//   feedback/*.json, screens/*.json, perks/*.json, enemies/*.json, CurrencyIcons.json
 // and every name they give of something else: templates (an enemy sprite, an effect, the audio
 // source) and the animation controllers and states a screen plays. What reads is cached where
 // the game looks for it; the templates the content builds are registered.

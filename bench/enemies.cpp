@@ -1,0 +1,107 @@
+// links: tl_enemies tl_physics
+// Enemy logic per physics step: 25 and 100 enemies of the fighting kinds (walkers, archers,
+// jumpers, elites) chasing, striking, shooting and jumping at a stand-in hero on a floor, with
+// real Bullet and the scene loop (no render). The time per step counts everything done between
+// two steps (the frames' state updates, the agents, weapons and projectiles).
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include "engine/core/ContentReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/enemies/CombatLayers.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyContent.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyLinks.h"
+
+namespace {
+
+using namespace tl;
+
+// A hero that takes every hit and never falls.
+class StandInHero : public EnemyHero {
+public:
+    Ref<GameObject> hero;
+    bool Present() override { return true; }
+    Vec3 Position() override { return hero ? hero->node().position() : Vec3(0); }
+    bool IsDead() override { return false; }
+    GameObject* HeroObject() override { return hero.get(); }
+    void Hit(float, Enemy*) override {}
+    void Lifesteal(float) override {}
+};
+
+class QuietRewards : public EnemyRewards {
+public:
+    void SpawnPickup(const Vec3&, const Reward&) override {}
+    void CoinHitFx(const Vec3&, const Vec3&) override {}
+};
+
+struct Fight {
+    std::unique_ptr<Engine> engine;
+
+    explicit Fight(int enemies) {
+        Log::ClearSinks();
+        Random::InitState(7);
+        Resources::SetContentDir(TILELOOP_CONTENT_DIR);
+        engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>());
+        engine->AddModule<PhysicsModule>();
+        ContentProblems problems;
+        LoadEnemyContent(problems, nullptr);
+        if (!problems.empty()) std::fprintf(stderr, "%s\n", problems.First().c_str());
+        GameObject::Create("EnemyController")->AddComponent<EnemyController>();
+        GameObject* floor = GameObject::Create("Floor");
+        floor->SetLayer(kLayerGround);
+        floor->node().SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        auto hero = std::make_shared<StandInHero>();
+        GameObject* h = GameObject::Create("Hero");
+        h->SetLayer(kLayerPlayer);
+        auto* c = h->AddComponent<CapsuleCollider>();
+        c->center = {0, 0.6f, 0};
+        hero->hero = h;
+        EnemyHero::Install(hero);
+        EnemyRewards::Install(std::make_shared<QuietRewards>());
+        GameObject* arena = GameObject::Create("Arena");
+        const char* kinds[] = {"Walker", "Archer", "Jumper", "Elite"};
+        for (int i = 0; i < enemies; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(enemies);
+            const float r = 6.f + static_cast<float>(i % 5);
+            GameObject* go = Resources::Instantiate(EnemyTemplateName(kinds[i % 4]), {std::cos(a) * r, 0, std::sin(a) * r},
+                                                    math::Identity(), &arena->node());
+            go->GetComponent<Enemy>()->StartArena();
+        }
+        engine->RunFrames(120);  // past the appear states: everybody fighting
+    }
+    ~Fight() {
+        engine.reset();
+        PhysicsWorld::ResetSettings();
+        Log::ResetToDefault();
+    }
+};
+
+void BM_EnemyLogicPerPhysicsStep(benchmark::State& state) {
+    Fight fight(static_cast<int>(state.range(0)));
+    constexpr int kFrames = 60;
+    double steps = 0;
+    for (auto _ : state) {
+        const float before = Time::fixedTime();
+        fight.engine->RunFrames(kFrames);
+        steps += std::round((Time::fixedTime() - before) / Time::fixedDeltaTime());
+    }
+    // Seconds per step (benchmark prints it in the time unit of the counter: use us).
+    state.counters["us_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["enemies"] = static_cast<double>(Enemy::allEnemies.size());
+}
+BENCHMARK(BM_EnemyLogicPerPhysicsStep)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

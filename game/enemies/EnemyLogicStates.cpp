@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyLogicStates.h"
 
 #include <cmath>
+#include <functional>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,6 +23,26 @@ EnemyLogic* Fighting(const Ref<EnemyLogic>& logic) {
     if (!l) return nullptr;
     const Enemy* e = l->enemy.get();
     return (e && e->IsDead()) ? nullptr : l;
+}
+
+// The clock of the delayed states: the act once `before` has passed, the exit once `after` has
+// passed since the act. True when the state should exit.
+bool AdvancePhases(EnemyStatePhase& phase, float& timePassed, float before, float after, const std::function<void()>& act) {
+    timePassed += Time::deltaTime();
+    if (phase == EnemyStatePhase::DelayBefore && timePassed > before) {
+        act();
+        timePassed = 0;
+        phase = EnemyStatePhase::DelayAfter;
+    } else if (phase == EnemyStatePhase::DelayAfter && timePassed > after) {
+        return true;
+    }
+    return false;
+}
+
+// The attack states face the hero while their clocks run (also while interrupted).
+void FaceHero(EnemyLogic& logic) {
+    Vec3 hero;
+    if (enemy_combat::HeroPosition(&hero)) logic.wantedDirection = enemy_combat::FlatDirection(logic.BodyPosition(), hero);
 }
 
 }  // namespace
@@ -101,16 +122,8 @@ void EnemyLogicAttack::EnterState() {
 void EnemyLogicAttack::StateUpdate() {
     EnemyLogic* logic = Fighting(enemyLogic);
     if (!logic) return;
-    Vec3 hero;
-    if (enemy_combat::HeroPosition(&hero)) logic->wantedDirection = enemy_combat::FlatDirection(logic->BodyPosition(), hero);
-    timePassed += Time::deltaTime();
-    if (state == EnemyStatePhase::DelayBefore && timePassed > delayBeforeAttack) {
-        Strike();
-        timePassed = 0;
-        state = EnemyStatePhase::DelayAfter;
-    } else if (state == EnemyStatePhase::DelayAfter && timePassed > delayAfterAttack) {
-        ExitState();
-    }
+    FaceHero(*logic);
+    if (AdvancePhases(state, timePassed, delayBeforeAttack, delayAfterAttack, [this] { Strike(); })) ExitState();
 }
 
 bool EnemyLogicAttack::Strike() {
@@ -139,16 +152,8 @@ void EnemyLogicRangedAttack::EnterState() {
 void EnemyLogicRangedAttack::StateUpdate() {
     EnemyLogic* logic = Fighting(enemyLogic);
     if (!logic) return;
-    Vec3 hero;
-    if (enemy_combat::HeroPosition(&hero)) logic->wantedDirection = enemy_combat::FlatDirection(logic->BodyPosition(), hero);
-    timePassed += Time::deltaTime();
-    if (state == EnemyStatePhase::DelayBefore && timePassed > delayBeforeAttack) {
-        Shoot();
-        timePassed = 0;
-        state = EnemyStatePhase::DelayAfter;
-    } else if (state == EnemyStatePhase::DelayAfter && timePassed > delayAfterAttack) {
-        ExitState();
-    }
+    FaceHero(*logic);
+    if (AdvancePhases(state, timePassed, delayBeforeAttack, delayAfterAttack, [this] { Shoot(); })) ExitState();
 }
 
 void EnemyLogicRangedAttack::Shoot() {
@@ -215,14 +220,7 @@ void EnemyLogicSpawn::EnterState() {
 }
 
 void EnemyLogicSpawn::StateUpdate() {
-    timePassed += Time::deltaTime();
-    if (state == EnemyStatePhase::DelayBefore && timePassed > delayBeforeSpawn) {
-        Spawn();
-        timePassed = 0;
-        state = EnemyStatePhase::DelayAfter;
-    } else if (state == EnemyStatePhase::DelayAfter && timePassed > delayAfterSpawn) {
-        ExitState();
-    }
+    if (AdvancePhases(state, timePassed, delayBeforeSpawn, delayAfterSpawn, [this] { Spawn(); })) ExitState();
 }
 
 void EnemyLogicSpawn::Spawn() {

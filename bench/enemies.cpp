@@ -1,4 +1,4 @@
-// links: tl_enemies tl_physics
+// links: tl_enemies tl_hero tl_physics
 // Enemy logic per physics step: 25 and 100 enemies of the fighting kinds (walkers, archers,
 // jumpers, elites) chasing, striking, shooting and jumping at a stand-in hero on a floor, with
 // real Bullet and the scene loop (no render). The time per step counts everything done between
@@ -43,7 +43,6 @@ public:
 class QuietRewards : public EnemyRewards {
 public:
     void SpawnPickup(const Vec3&, const Reward&) override {}
-    void CoinHitFx(const Vec3&, const Vec3&) override {}
 };
 
 struct Fight {

@@ -3,10 +3,9 @@
 namespace tl {
 
 void RegisterCombatLayers() {
-    PhysicsLayers::SetName(kLayerGround, "Ground");
-    PhysicsLayers::SetName(kLayerPlayer, "Player");
-    PhysicsLayers::SetName(kLayerEnemy, "Enemy");
+    combat_layers::Register();
     PhysicsLayers::SetName(kLayerEnemyProjectile, "EnemyProjectile");
+    PhysicsLayers::SetName(kLayerGround, "Ground");
 }
 
 }  // namespace tl

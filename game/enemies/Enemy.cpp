@@ -3,18 +3,16 @@
 #include <algorithm>
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "game/board/MainBoard.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyLinks.h"
 #include "game/enemies/EnemyLogic.h"
 #include "game/enemies/EnemyLogicStates.h"
 #include "game/feedback/FeedbackManager.h"
+#include "game/hero/WeaponHit.h"
 #include "game/perks/Perks.h"
 #include "game/perks/PlayerPerks.h"
-#include "game/progression/PlayerData.h"
 #include "game/rewards/Reward.h"
 
 namespace tl {
@@ -60,11 +58,13 @@ void Enemy::Awake() {
 
 void Enemy::OnEnable() {
     if (std::find(allEnemies.begin(), allEnemies.end(), this) == allEnemies.end()) allEnemies.push_back(this);
+    if (!isDead) JoinActive();
 }
 
 void Enemy::OnDisable() {
     auto it = std::find(allEnemies.begin(), allEnemies.end(), this);
     if (it != allEnemies.end()) allEnemies.erase(it);
+    LeaveActive();
 }
 
 void Enemy::StartArena() {
@@ -86,14 +86,10 @@ void Enemy::Hit(float damage, bool weaponAttack, bool isDot) {
     const PerkEffects& perks = Perks_();
     bool crit = false;
     if (weaponAttack) {
-        const Vec3 fxAt = node().position() + node().forward() + math::Up();
-        const Camera* cam = Camera::Main();
-        EnemyRewards::Get().CoinHitFx(fxAt, cam ? cam->node().position() : fxAt + math::Forward());
-        PlayerData::Currency::ModifyCurrencyAmount(CurrencyType::Coins, 1);
-        const float chance = hero.TalentCritChance() + perks.crit.critChance;
-        crit = Random::Value() < chance;
-        damage = perks.attackDamage.attackDamageMultiplier * damage;
-        if (crit) damage *= perks.crit.critMultiplier;
+        // The coin, the perk multiplier and the crit roll are the hero's side of the hit.
+        const ResolvedHit resolved = WeaponHit::Resolve(damage, *this);
+        damage = resolved.damage;
+        crit = resolved.crit;
         AddDebuffs(damage);
     }
     if (perks.lifesteal.hasLifesteal && !hero.IsDead()) hero.Lifesteal(damage * perks.lifesteal.lifestealPercent);
@@ -120,6 +116,11 @@ bool Enemy::IsStunned() const {
 void Enemy::Stun(float duration) {
     if (isDead) return;
     if (EnemyLogic* logic = enemyLogic.get()) logic->Stun(duration);
+}
+
+void Enemy::Knockback(const Vec3& direction, float distance, float duration) {
+    if (isDead) return;
+    if (EnemyLogic* logic = enemyLogic.get()) logic->Knockback(direction, distance, duration);
 }
 
 void Enemy::AddDebuffs(float damage) {
@@ -199,6 +200,7 @@ void Enemy::Died() {
     if (EnemyLogic* logic = enemyLogic.get()) logic->OnDeath();
     auto it = std::find(allEnemies.begin(), allEnemies.end(), this);
     if (it != allEnemies.end()) allEnemies.erase(it);
+    LeaveActive();
     OnEnemyDied.Invoke(*this);
     if (GameObject* body = enemyScaler.get()) body->SetActive(false);
     GameObject::Destroy(gameObject(), kBodyLifetimeAfterDeath);

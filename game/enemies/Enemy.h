@@ -9,16 +9,17 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/hero/Damageable.h"
 
 namespace tl {
 
 class EnemyLogic;
 class ParticleSystem;
 
-class Enemy : public Component {
+class Enemy : public Damageable {
 public:
     enum class EnemyType : int { Regular = 0, Elite = 1, Boss = 2 };
-    enum class DebuffType : int { Stun = 0, Slow = 1, Bleed = 2, Poison = 3 };
+    using DebuffType = Damageable::DebuffType;
 
     struct Debuff {
         DebuffType type = DebuffType::Bleed;
@@ -55,7 +56,7 @@ public:
     bool isStunned = false;
     float slowMultiplier = 1;
 
-    bool IsDead() const { return isDead; }
+    bool IsDead() const override { return isDead; }
     // Stunned by a debuff record or while the behaviour's stun runs.
     bool IsStunned() const;
     float SlowMultiplier() const { return slowMultiplier; }
@@ -63,14 +64,15 @@ public:
     // Faces the hero's side (yaw 180) and enables the logic and the enemy itself.
     void StartArena();
     // The single entry for damage: weapon hits with weaponAttack, debuff ticks with isDot.
-    void Hit(float damage, bool weaponAttack, bool isDot);
-    void Stun(float duration);
+    void Hit(float damage, bool weaponAttack, bool isDot = false) override;
+    void Stun(float duration) override;
+    void Knockback(const Vec3& direction, float distance, float duration) override;
     // The bleed perk after a weapon hit of `damage` (its final value).
     void AddDebuffs(float damage);
     // Adds or refreshes a damage-over-time debuff: a new lifetime, one stack more up to
     // stackMax, and the per-stack damage reset to damage x damageMult.
     void AddStackingDOTDebuff(DebuffType debuffType, float duration, float frequency, float damage, float damageMult,
-                              int stackMax);
+                              int stackMax) override;
     const Debuff* FindDebuff(DebuffType type) const;
     void Died();
 

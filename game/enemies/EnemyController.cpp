@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "game/enemies/Enemy.h"
+#include "game/hero/PlayerController.h"
 
 namespace tl {
 
@@ -22,6 +23,12 @@ void EnemyController::Cleanup() { enemies.clear(); }
 int EnemyController::EnemyCount() {
     EnemyController* c = HasInstance() ? Instance() : nullptr;
     return c ? static_cast<int>(c->enemies.size()) : 0;
+}
+
+void EnemyController::Awake() {
+    SingletonScene<EnemyController>::Awake();
+    // The hero takes no damage while nothing is registered.
+    PlayerController::registeredEnemyCount = [] { return EnemyCount(); };
 }
 
 void EnemyController::OnEnable() {

@@ -25,6 +25,7 @@ public:
     static int EnemyCount();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

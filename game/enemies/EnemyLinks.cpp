@@ -4,6 +4,9 @@
 #include <string>
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/enemies/Enemy.h"
+#include "game/hero/PlayerController.h"
 
 namespace tl {
 
@@ -11,6 +14,8 @@ namespace {
 struct ToldEnemyLinks {
     std::set<std::string> names;
 };
+
+PlayerController* Hero() { return PlayerController::HasInstance() ? PlayerController::Instance() : nullptr; }
 }  // namespace
 
 void ReportUnconnectedEnemyLink(const char* name) {
@@ -18,20 +23,25 @@ void ReportUnconnectedEnemyLink(const char* name) {
         Log::Warning(std::string("Enemy link not connected: ") + name);
 }
 
-bool EnemyHero::Present() {
-    ReportUnconnectedEnemyLink("hero");
-    return false;
+bool EnemyHero::Present() { return Hero() != nullptr; }
+Vec3 EnemyHero::Position() { return PlayerController::Position(); }
+bool EnemyHero::IsDead() { return PlayerController::IsDead(); }
+GameObject* EnemyHero::HeroObject() {
+    PlayerController* hero = Hero();
+    return hero ? hero->gameObject() : nullptr;
 }
-Vec3 EnemyHero::Position() { return Vec3(0); }
-bool EnemyHero::IsDead() { return false; }
-GameObject* EnemyHero::HeroObject() { return nullptr; }
-void EnemyHero::Hit(float, Enemy*) { ReportUnconnectedEnemyLink("hero.Hit"); }
-void EnemyHero::Lifesteal(float) { ReportUnconnectedEnemyLink("hero.Lifesteal"); }
-int EnemyHero::MissingExperienceToLevelUp() { return 0; }
-float EnemyHero::TalentCritChance() { return 0.f; }
+void EnemyHero::Hit(float damage, Enemy* attacker) {
+    if (PlayerController* hero = Hero()) hero->Hit(damage, attacker);
+}
+void EnemyHero::Lifesteal(float lifeStolen) {
+    if (PlayerController* hero = Hero()) hero->Lifesteal(lifeStolen);
+}
+int EnemyHero::MissingExperienceToLevelUp() {
+    PlayerController* hero = Hero();
+    return hero ? hero->MissingExperienceToLevelUp() : 0;
+}
 
 void EnemyRewards::SpawnPickup(const Vec3&, const Reward&) { ReportUnconnectedEnemyLink("pickups"); }
-void EnemyRewards::CoinHitFx(const Vec3&, const Vec3&) { ReportUnconnectedEnemyLink("coinHitFx"); }
 
 void EnemyHealthBar::SetFill(Enemy&, float, float, float, bool, bool) {}
 

@@ -1,10 +1,11 @@
 #pragma once
-// What the enemies need from pieces that are built on top of them: the fighting hero (whose
-// code targets enemies, so it cannot be below them), the pickups that a kill drops and the bars
-// over an enemy. Each owner derives from its interface, overrides what it provides and installs
-// it (`EnemyHero::Install(std::make_shared<HeroLink>())`); what is installed belongs to the
-// current engine. Until then a call logs "Enemy link not connected: <name>" once per engine and
-// name and answers neutrally: no hero (nothing to hit, nothing to chase), no drops, no bar.
+// What the enemies reach of the pieces around them: the fighting hero, the pickups that a kill
+// drops and the bar over an enemy. The defaults are the real pieces where they exist (the hero is
+// the arena's PlayerController); the pickups and bars are installed by their owners
+// (`EnemyRewards::Install(std::make_shared<Pickups>())`), which sit above the enemies. What is
+// installed belongs to the current engine. A missing piece logs "Enemy link not connected:
+// <name>" once per engine and name and answers neutrally: no drops, no bar. Tests install
+// stand-ins.
 #include "engine/core/Math.h"
 #include "game/board/BoardSeam.h"
 
@@ -14,7 +15,7 @@ class Enemy;
 class GameObject;
 struct Reward;
 
-// The hero inside the arena.
+// The hero inside the arena. Default: the arena's PlayerController.
 class EnemyHero : public BoardSeam<EnemyHero> {
 public:
     virtual ~EnemyHero() = default;
@@ -24,22 +25,19 @@ public:
     virtual bool IsDead();
     // The hero's root object: a collider on it or below it belongs to the hero.
     virtual GameObject* HeroObject();
-    // Damage intake (dodge and shield are the hero's own rules); called once per strike.
+    // Damage intake (invulnerability, dodge and shield are the hero's own rules); called once
+    // per strike, shot or arrow.
     virtual void Hit(float damage, Enemy* attacker);
     virtual void Lifesteal(float lifeStolen);
     virtual int MissingExperienceToLevelUp();
-    // The crit chance the talent cards give (0 without the card).
-    virtual float TalentCritChance();
 };
 
-// Pickups and the coin a weapon hit is worth.
+// Pickups a kill drops.
 class EnemyRewards : public BoardSeam<EnemyRewards> {
 public:
     virtual ~EnemyRewards() = default;
     // A pickup from the pool, started at `position` with its reward.
     virtual void SpawnPickup(const Vec3& position, const Reward& reward);
-    // The short coin effect of a weapon hit at `position`, turned to `lookAt` (the camera).
-    virtual void CoinHitFx(const Vec3& position, const Vec3& lookAt);
 };
 
 // The bar and damage numbers over an enemy.

@@ -35,7 +35,6 @@ public:
     std::vector<float> healed;
     bool dead = false;
     int missingExperience = 0;
-    float talentCrit = 0;
 
     bool Present() override { return static_cast<bool>(hero); }
     Vec3 Position() override { return hero ? hero->node().position() : Vec3(0); }
@@ -44,15 +43,12 @@ public:
     void Hit(float damage, Enemy* attacker) override { hits.push_back({damage, attacker}); }
     void Lifesteal(float amount) override { healed.push_back(amount); }
     int MissingExperienceToLevelUp() override { return missingExperience; }
-    float TalentCritChance() override { return talentCrit; }
 };
 
 class TestRewards : public EnemyRewards {
 public:
     std::vector<Reward> pickups;
-    int coinFx = 0;
     void SpawnPickup(const Vec3&, const Reward& r) override { pickups.push_back(r); }
-    void CoinHitFx(const Vec3&, const Vec3&) override { ++coinFx; }
 };
 
 class EnemyTest : public EngineTest {

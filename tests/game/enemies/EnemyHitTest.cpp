@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "engine/core/Time.h"
+#include "game/hero/HeroTalents.h"
 #include "game/perks/Perks.h"
 #include "game/perks/PlayerPerks.h"
 #include "game/progression/PlayerData.h"
@@ -32,7 +33,7 @@ TEST_F(EnemyHitTest, CritChanceIsTalentPlusPerkAndWeaponHitsPayOneCoinEach) {
         bool everyHitCrits;
     };
     for (const Case& c : {Case{0, 0, false}, Case{0.3f, 0.7f, true}}) {
-        hero->talentCrit = c.talent;
+        HeroTalents::Current().critChance = c.talent;
         perks->crit.critChance = c.perk;
         perks->crit.critMultiplier = 2.5f;
         perks->attackDamage.attackDamageMultiplier = 1.5f;
@@ -44,7 +45,6 @@ TEST_F(EnemyHitTest, CritChanceIsTalentPlusPerkAndWeaponHitsPayOneCoinEach) {
         EXPECT_EQ(PlayerData::Currency::GetCurrencyAmount(CurrencyType::Coins), coins + 20);
         e->Hit(1000000, false, false);
     }
-    EXPECT_EQ(rewards->coinFx, 40);
 }
 
 TEST_F(EnemyHitTest, ATickNeitherCritsNorPaysNorBleedsButStealsLife) {

@@ -38,10 +38,10 @@ TEST(EnemyFiguresGl, EveryKindStandsOutOnTheFloor) {
 
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->SetTag("MainCamera");
-    camObj->node().SetPosition({0, 6.5f, -11});
-    camObj->node().LookAt({0, 0.9f, 1.2f});
+    camObj->node().SetPosition({0, 9.5f, -16});
+    camObj->node().LookAt({0, 0.6f, 1.5f});
     auto* cam = camObj->AddComponent<Camera>();
-    cam->fieldOfView = 42;
+    cam->fieldOfView = 38;
     cam->backgroundColor = {0.58f, 0.82f, 0.96f, 1};
     GameObject* sun = GameObject::Create("Sun");
     sun->node().SetRotation(math::Euler(50, 150, 0));
@@ -60,15 +60,15 @@ TEST(EnemyFiguresGl, EveryKindStandsOutOnTheFloor) {
         const char* kind;
         Vec3 at;
     };
-    const Spot spots[] = {{"Boss", {0, 0, 5}},        {"Spawner", {-3.2f, 0, 2}}, {"Elite", {0, 0, 1.6f}},
-                          {"Archer", {3.2f, 0, 2}},  {"Walker", {-3, 0, -1.5f}}, {"Jumper", {0, 0, -2}},
-                          {"Minion", {3, 0, -1.5f}}};
+    const Spot spots[] = {{"Boss", {0, 0, 5}},       {"Spawner", {-2.6f, 0, 2}}, {"Elite", {0, 0, 1.8f}},
+                          {"Archer", {2.6f, 0, 2}}, {"Walker", {-2.4f, 0, -1.2f}}, {"Jumper", {0, 0, -1.6f}},
+                          {"Minion", {2.4f, 0, -1.2f}}};
     std::vector<Enemy*> enemies;
     GameObject* arena = GameObject::Create("Arena");
     for (const Spot& s : spots) {
         GameObject* go = Resources::Instantiate(EnemyTemplateName(s.kind), s.at, math::Identity(), &arena->node());
         ASSERT_NE(go, nullptr) << s.kind;
-        go->node().SetLocalRotation(math::AngleAxis(180, math::Up()));  // facing the camera, standing still
+        // Not started: it stands still, its figure (which looks along -Z) turned to the camera.
         enemies.push_back(go->GetComponent<Enemy>());
     }
     for (int i = 0; i < 3; ++i) engine->Frame(1.0 / 60);

@@ -1,6 +1,8 @@
 // Agents on a real Detour crowd, one fixed step per frame: paths round an obstacle, arrival
 // at the stopping distance, two agents passing each other, warps, the mesh rebuilt or removed
 // under standing agents, and the handover to a rigid body and back.
+#include <cmath>
+#include <vector>
 #include "NavFixture.h"
 
 namespace tl::test {
@@ -110,6 +112,39 @@ TEST_F(NavAgentTest, TwoAgentsPassEachOther) {
     // Head-on, they side-step: never closer than their radii (0.5 + 0.5) by more than a little.
     EXPECT_GT(closest, 0.9f);
     EXPECT_LT(closest, 2.5f);  // they did meet on the way
+}
+
+TEST_F(NavAgentTest, ACrowdChasingAroundTheBlockStaysOnTheFloorAndApart) {
+    Bake(Arena("Arena", {0, 0, 0}, true));
+    std::vector<NavAgent*> crowd;
+    NavAgentParams p;
+    p.speed = 6;
+    p.stoppingDistance = 1;
+    for (int i = 0; i < 25; ++i) {
+        const float a = 2 * math::kPi * static_cast<float>(i) / 25;
+        crowd.push_back(Agent("Chaser", {std::sin(a) * 8, 0, std::cos(a) * 8}, p));
+        ASSERT_TRUE(crowd.back()->isOnNavMesh()) << i;
+    }
+    float worstOverlap = 0, worstOffFloor = 0;
+    for (int step = 0; step < 500; ++step) {  // 10 s; the target circles the block
+        const float t = static_cast<float>(step) * 0.02f;
+        const Vec3 target(std::sin(t) * 5, 0, std::cos(t) * 5);
+        for (NavAgent* a : crowd) a->SetDestination(target);
+        Steps(1);
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const Vec3 at = crowd[i]->node().position();
+            ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+            ASSERT_FALSE(InBlock(at, 0.2f)) << i << " at step " << step;
+            NavHit hit;
+            ASSERT_TRUE(NavMesh::SamplePosition(at, 1, &hit));
+            worstOffFloor = std::max(worstOffFloor, hit.distance);
+            for (size_t j = i + 1; j < crowd.size(); ++j)
+                worstOverlap = std::max(worstOverlap, 1.f - Flat(at, crowd[j]->node().position()));
+        }
+    }
+    EXPECT_LT(worstOffFloor, 0.15f);
+    // Pressed together round the target they may touch, never pass through each other.
+    EXPECT_LT(worstOverlap, 0.2f);
 }
 
 TEST_F(NavAgentTest, WarpsOntoTheMeshAndNowhereElse) {

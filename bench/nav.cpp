@@ -9,6 +9,7 @@
 #include <vector>
 #include "engine/core/Random.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
@@ -92,7 +93,8 @@ void BM_CrowdStep(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (NavAgent* a : agents) a->SetDestination(target);
         setSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        surface->Step(0.02f);
+        int budget = NavMesh::Settings().pathfindingIterationsPerFrame;
+        surface->Step(0.02f, &budget);
     }
     state.counters["agents"] = static_cast<double>(agents.size());
     state.counters["destinations_us"] = setSeconds * 1e6 / static_cast<double>(state.iterations());

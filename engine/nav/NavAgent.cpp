@@ -1,5 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <DetourCommon.h>
@@ -152,6 +153,7 @@ bool NavAgent::AttachAt(NavSurface* surface, const Vec3& point) {
 
 void NavAgent::Detach() {
     if (!surface_) return;
+    Dequeue();
     if (surface_->data_ && crowdIndex_ >= 0) surface_->data_->crowd->removeAgent(crowdIndex_);
     NavRegistry::Remove(surface_->agents_, this);
     surface_ = nullptr;
@@ -164,10 +166,11 @@ bool NavAgent::RequestTarget() {
     const dtPolyRef ref = d.Nearest(destination_, Vec3(kDestinationReachSideways, kDestinationReachVertical, kDestinationReachSideways), &onMesh);
     if (!ref) return false;
     dtCrowdAgent* ag = d.crowd->getEditableAgent(crowdIndex_);
+    const bool near = glm::distance(onMesh, planned_) <= kReplanDistance;
     // A destination set every step to a target that moves a little (a chased hero) slides the
     // end of the current path along the mesh instead of searching again; a search happens once
     // it has drifted kReplanDistance from where the last one went.
-    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial && glm::distance(onMesh, planned_) <= kReplanDistance &&
+    if (!queued_ && near && ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
         ag->corridor.moveTargetPosition(Ptr(onMesh), d.query.get(), &d.filter)) {
         const Vec3 reached = ToVec3(ag->corridor.getTarget());
         if (glm::distance(Vec2(reached.x, reached.z), Vec2(onMesh.x, onMesh.z)) < 0.01f) {
@@ -177,11 +180,72 @@ bool NavAgent::RequestTarget() {
             return true;
         }
     }
-    if (!d.crowd->requestMoveTarget(crowdIndex_, ref, Ptr(onMesh))) return false;
+    pendingRef_ = ref;
     destination_ = onMesh;
+    // A search under way to about the same place goes on; its path's end slides here after.
+    if (queued_ && near && d.searching && d.waiting.front() == this) return true;
     planned_ = onMesh;
-    remaining_ = glm::distance(ToVec3(ag->npos), onMesh);  // until the first step walks the path
+    Dequeue();
+    Enqueue();
+    remaining_ = glm::distance(ToVec3(ag->npos), onMesh);  // until its path is walked
     return true;
+}
+
+void NavAgent::Enqueue() {
+    if (queued_ || !surface_) return;
+    surface_->data_->waiting.push_back(this);
+    queued_ = true;
+}
+
+void NavAgent::Dequeue() {
+    if (!queued_) return;
+    queued_ = false;
+    if (!surface_ || !surface_->data_) return;
+    NavMeshData& d = *surface_->data_;
+    if (d.searching && !d.waiting.empty() && d.waiting.front() == this) d.searching = false;
+    d.waiting.erase(std::remove(d.waiting.begin(), d.waiting.end(), this), d.waiting.end());
+}
+
+void NavAgent::PathFailed() {
+    Dequeue();
+    wantsPath_ = false;
+    remaining_ = 0;
+    surface_->data_->crowd->resetMoveTarget(crowdIndex_);
+}
+
+void NavAgent::ApplyPath() {
+    NavMeshData& d = *surface_->data_;
+    Dequeue();
+    dtCrowdAgent* ag = d.crowd->getEditableAgent(crowdIndex_);
+    const std::vector<dtPolyRef>& path = d.found;
+    // It may have walked on along an old path meanwhile: the new one starts where it is now.
+    const auto here = std::find(path.begin(), path.end(), ag->corridor.getFirstPoly());
+    if (here == path.end()) {  // it left the search's start behind: search again
+        Enqueue();
+        return;
+    }
+    const int skip = static_cast<int>(here - path.begin());
+    Vec3 end = d.searchPos;
+    const bool partial = path.back() != d.searchRef;
+    if (partial) {  // the destination cannot be reached: go as near as the path gets
+        Vec3 inLast;
+        if (dtStatusSucceed(d.query->closestPointOnPoly(path.back(), Ptr(end), Ptr(inLast), nullptr))) end = inLast;
+    }
+    ag->corridor.setCorridor(Ptr(end), path.data() + skip, static_cast<int>(path.size()) - skip);
+    ag->boundary.reset();
+    ag->partial = partial;
+    ag->targetRef = d.searchRef;
+    dtVcopy(ag->targetPos, Ptr(d.searchPos));
+    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+    ag->targetReplan = false;
+    ag->targetReplanTime = 0;
+    ag->targetPathqRef = DT_PATHQ_INVALID;
+    // The destination moved a little while the search ran: slide the path's end after it.
+    if (!partial && glm::distance(destination_, d.searchPos) > 1e-4f &&
+        ag->corridor.moveTargetPosition(Ptr(destination_), d.query.get(), &d.filter)) {
+        ag->targetRef = ag->corridor.getLastPoly();
+        dtVcopy(ag->targetPos, ag->corridor.getTarget());
+    }
 }
 
 bool NavAgent::SetDestination(const Vec3& target) {
@@ -193,11 +257,15 @@ bool NavAgent::SetDestination(const Vec3& target) {
     }
     destination_ = target;
     wantsPath_ = RequestTarget();
-    if (!wantsPath_) surface_->data_->crowd->resetMoveTarget(crowdIndex_);
+    if (!wantsPath_) {
+        Dequeue();
+        surface_->data_->crowd->resetMoveTarget(crowdIndex_);
+    }
     return wantsPath_;
 }
 
 void NavAgent::ResetPath() {
+    Dequeue();
     wantsPath_ = false;
     remaining_ = 0;
     if (surface_) surface_->data_->crowd->resetMoveTarget(crowdIndex_);
@@ -219,13 +287,14 @@ Vec3 NavAgent::velocity() const {
 }
 
 bool NavAgent::hasPath() const {
-    if (!surface_ || !wantsPath_) return false;
+    if (!surface_ || !wantsPath_ || queued_) return false;
     const unsigned char s = surface_->data_->crowd->getAgent(crowdIndex_)->targetState;
     return s == DT_CROWDAGENT_TARGET_VALID;
 }
 
 bool NavAgent::pathPending() const {
     if (!surface_ || !wantsPath_) return false;
+    if (queued_) return true;
     const unsigned char s = surface_->data_->crowd->getAgent(crowdIndex_)->targetState;
     return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;

@@ -9,6 +9,7 @@
 // minus baseOffset, within kAttachReach); without one it stays OffMesh until a Warp or until a
 // surface is baked under it. A surface rebuilt under it re-attaches it and keeps its
 // destination; one removed under it moves it onto another surface below it, or OffMesh.
+#include <cstdint>
 #include "engine/core/Math.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/scene/Component.h"
@@ -94,11 +95,18 @@ private:
     void BeforeStep(float dt);
     void AfterStep(float dt);
     bool RequestTarget();
+    // The path search queue of the surface (NavSettings::pathfindingIterationsPerFrame).
+    void Enqueue();
+    void Dequeue();
+    void ApplyPath();  // the search's result, held by the surface's mesh data
+    void PathFailed();
 
     NavAgentParams params_;
     NavSurface* surface_ = nullptr;  // attached crowd, or null
     int crowdIndex_ = -1;
     bool wantsPath_ = false;  // a destination is set and not reset
+    bool queued_ = false;     // waiting for its path search
+    uint64_t pendingRef_ = 0;  // the destination's polygon, for the search
     bool stopped_ = false;
     bool warnedOffMesh_ = false;
     bool warnedParams_ = false;  // one warning per agent is enough to find the content

@@ -157,8 +157,10 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavTriangles& tris, const N
         return nullptr;
     }
     out->query.reset(dtAllocNavMeshQuery());
+    out->planQuery.reset(dtAllocNavMeshQuery());
     out->crowd.reset(dtAllocCrowd());
-    if (!out->query || dtStatusFailed(out->query->init(out->mesh.get(), kQueryNodes)) || !out->crowd ||
+    if (!out->query || dtStatusFailed(out->query->init(out->mesh.get(), kQueryNodes)) || !out->planQuery ||
+        dtStatusFailed(out->planQuery->init(out->mesh.get(), kQueryNodes)) || !out->crowd ||
         !out->crowd->init(p.maxAgents, p.maxAgentRadius, out->mesh.get())) {
         Fail(why, "out of memory for the mesh queries");
         return nullptr;

@@ -11,6 +11,9 @@ public:
     // The current engine's module, added on first use; null outside an engine.
     static NavModule* Current();
     void FixedStep(float dt) override;
+
+private:
+    bool warnedBudget_ = false;
 };
 
 }  // namespace tl

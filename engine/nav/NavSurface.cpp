@@ -121,7 +121,38 @@ bool NavSurface::Raycast(const Vec3& from, const Vec3& to, NavHit* hit) const {
     return blocked;
 }
 
-void NavSurface::Step(float dt) {
+void NavSurface::PlanPaths(int* budget) {
+    constexpr int kMaxPath = 256;
+    NavMeshData& d = *data_;
+    while (*budget > 0 && !d.waiting.empty()) {
+        NavAgent* a = d.waiting.front();
+        if (!d.searching) {
+            const dtCrowdAgent* ag = d.crowd->getAgent(a->crowdIndex_);
+            d.searchRef = static_cast<dtPolyRef>(a->pendingRef_);
+            d.searchPos = a->destination_;
+            if (dtStatusFailed(d.planQuery->initSlicedFindPath(ag->corridor.getFirstPoly(), d.searchRef, ag->npos, Ptr(d.searchPos), &d.filter))) {
+                a->PathFailed();
+                continue;
+            }
+            d.searching = true;
+        }
+        int done = 0;
+        const dtStatus status = d.planQuery->updateSlicedFindPath(*budget, &done);
+        *budget -= std::max(done, 1);
+        if (dtStatusInProgress(status)) return;  // the budget is spent: on with it next update
+        d.searching = false;
+        d.found.resize(kMaxPath);
+        int n = 0;
+        if (dtStatusFailed(status) || dtStatusFailed(d.planQuery->finalizeSlicedFindPath(d.found.data(), &n, kMaxPath)) || n == 0) {
+            a->PathFailed();
+            continue;
+        }
+        d.found.resize(n);
+        a->ApplyPath();
+    }
+}
+
+void NavSurface::Step(float dt, int* pathBudget) {
     if (!data_) return;
     const NavSettings& s = NavRegistry::Get().settings;
     if (s.avoidancePredictionTime != appliedPrediction_ || s.avoidanceIterations != appliedIterations_) {
@@ -137,6 +168,7 @@ void NavSurface::Step(float dt) {
     for (NavAgent* a : agents)
         if (a->surface_ == this) a->BeforeStep(dt);
     if (!data_) return;
+    PlanPaths(pathBudget);
     data_->crowd->update(dt, nullptr);
     for (NavAgent* a : agents_) a->AfterStep(dt);
 }

@@ -43,8 +43,9 @@ public:
     // false and `hit` holds the end point on the mesh.
     bool Raycast(const Vec3& from, const Vec3& to, NavHit* hit) const;
 
-    // One crowd step (the navigation module calls it each fixed step).
-    void Step(float dt);
+    // One crowd step (the navigation module calls it each fixed step): path searches first,
+    // spending from `pathBudget` (search steps left for this update, all surfaces together).
+    void Step(float dt, int* pathBudget);
 
 protected:
     void OnDisable() override;
@@ -54,6 +55,7 @@ private:
     friend class NavAgent;
     NavBakeParams CheckedParams() const;
     void Release(bool keepAgents, std::vector<NavAgent*>* detached);
+    void PlanPaths(int* budget);
 
     std::unique_ptr<NavMeshData> data_;
     std::vector<NavAgent*> agents_;

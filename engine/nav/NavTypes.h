@@ -48,11 +48,12 @@ struct NavSettings {
     // Refinement passes of the avoidance's velocity search (1..10): more is smoother and
     // costs more per agent and step.
     int avoidanceIterations = 3;
+    // Path search steps (polygons opened) all surfaces together may spend per crowd update,
+    // one per fixed step (1..100000). A search that needs more goes on in the next update,
+    // its agent pending meanwhile (walking its old path, if it has one); destinations wait
+    // their turn in the order they were set.
+    int pathfindingIterationsPerFrame = 100;
 };
-
-// Path search steps a crowd spends per update on paths not found at once (fixed by Detour's
-// crowd; each new destination also gets a quick search of its own first).
-constexpr int kPathfindingIterationsPerUpdate = 100;
 
 // Where an agent stands.
 enum class NavAgentState {

@@ -316,6 +316,43 @@ TEST_F(NavAgentTest, SnapFromOverTheEdgeFindsTheRim) {
     EXPECT_TRUE(a->isOnNavMesh());
 }
 
+TEST_F(NavAgentTest, PathSearchesShareTheGlobalBudgetInTurn) {
+    Bake(Arena("Arena", {0, 0, 0}, true));
+    // Steps until each agent's path round the block is found, under a budget per update.
+    auto stepsToPaths = [&](int budget) {
+        NavMesh::Settings().pathfindingIterationsPerFrame = budget;
+        NavAgent* a = Agent("A", {-6, 0, 0.5f});
+        NavAgent* b = Agent("B", {-6, 0, -0.5f});
+        EXPECT_TRUE(a->SetDestination({6, 0, 0.5f}));
+        EXPECT_TRUE(b->SetDestination({6, 0, -0.5f}));
+        int first = -1, second = -1;
+        for (int step = 1; step <= 200 && second < 0; ++step) {
+            Steps(1);
+            if (first < 0 && a->hasPath()) first = step;
+            if (second < 0 && b->hasPath()) second = step;
+            if (first < 0) {
+                EXPECT_TRUE(a->pathPending());
+            }
+            if (second < 0) {
+                EXPECT_TRUE(b->pathPending());
+            }
+        }
+        GameObject::DestroyImmediate(a->gameObject());
+        GameObject::DestroyImmediate(b->gameObject());
+        return std::make_pair(first, second);
+    };
+    const auto plenty = stepsToPaths(100);
+    EXPECT_EQ(plenty, std::make_pair(1, 1));
+    const auto scarce = stepsToPaths(1);
+    EXPECT_GT(scarce.first, 4);                  // one polygon per update: the search spans updates
+    EXPECT_GT(scarce.second - scarce.first, 4);  // and the second's starts when the first's ends
+    EXPECT_LT(scarce.second, 200);
+    EXPECT_FALSE(log->Contains("pathfindingIterationsPerFrame"));
+    NavMesh::Settings().pathfindingIterationsPerFrame = 0;
+    Steps(1);
+    EXPECT_TRUE(log->Contains("NavMesh settings: pathfindingIterationsPerFrame 0 is outside 1..100000, using 1", LogLevel::Warning));
+}
+
 TEST_F(NavAgentTest, GlobalSettingsAreCheckedWhenTheCrowdsTakeThem) {
     Bake(Arena("Arena", {0, 0, 0}, false));
     NavMesh::Settings().avoidancePredictionTime = 0;

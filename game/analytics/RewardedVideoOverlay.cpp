@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,7 @@ TextLabel* Text(GameObject& go, const std::string& text, float size, const Color
 }  // namespace
 
 void RewardedVideoOverlay::Update() {
+    FitSafeArea();
     const float left = AdsSdk::RewardedVideoSecondsLeft();
     Show(left);
     if (AdsSdk::IsShowingRewardedVideo() && left <= 0) AdsSdk::FinishRewardedVideo();
@@ -55,6 +57,15 @@ void RewardedVideoOverlay::Show(float secondsLeft) {
         t->text = whole > 0 ? "Reward in " + std::to_string(whole) + " s" : "Reward earned!";
     if (UiImage* bar = progressBar.get())
         bar->fillAmount = 1 - secondsLeft / AdsSdk::kRewardedVideoSeconds;
+}
+
+void RewardedVideoOverlay::FitSafeArea() {
+    RectNode* safe = safeArea.get();
+    const Canvas* canvas = GetComponent<Canvas>();
+    Engine* engine = Engine::Current();
+    if (!safe || !canvas || !engine) return;
+    const float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.f;
+    safe->Stretch(glm::max(engine->platform().SafeAreaInsets(), Vec4(0)) / scale);
 }
 
 void RewardedVideoOverlay::OnDestroy() {
@@ -75,15 +86,19 @@ GameObject* OpenRewardedVideoOverlay() {
     GameObject* backdrop = GameObject::CreateChild(node, "Backdrop");
     backdrop->AddComponent<RectNode>()->Stretch();
     backdrop->AddComponent<UiImage>()->SetColor(kBackdrop);
+    GameObject* safe = GameObject::CreateChild(node, "Safe");
+    overlay->safeArea = safe->AddComponent<RectNode>();
+    safe->GetComponent<RectNode>()->Stretch();
+    SceneNode& inner = safe->node();
 
-    GameObject* tag = Child(node, "AdTag", {0, 1}, {60, -70}, {150, 80});
+    GameObject* tag = Child(inner, "AdTag", {0, 1}, {60, -70}, {150, 80});
     Image(*tag, SpriteFactory::RoundedRect(24), {1, 0.8f, 0.2f, 1}, true);
     GameObject* tagText = GameObject::CreateChild(tag->node(), "Text");
     tagText->AddComponent<RectNode>()->Stretch();
     Text(*tagText, "AD", 46, kBackdrop);
 
     // The stand-in advert: what a real network's video would fill.
-    GameObject* advert = Child(node, "Advert", {0.5f, 0.5f}, {0, 120}, {880, 1180});
+    GameObject* advert = Child(inner, "Advert", {0.5f, 0.5f}, {0, 120}, {880, 1180});
     advert->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Image(*advert, SpriteFactory::VerticalGradient(kAdBottom, kAdTop), Color::White(), false);
     GameObject* icon = Child(advert->node(), "Icon", {0.5f, 0.5f}, {0, 150}, {420, 420});
@@ -96,7 +111,7 @@ GameObject* OpenRewardedVideoOverlay() {
     line->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Text(*line, "Watch it all for your reward", 44, {1, 1, 1, 0.85f});
 
-    GameObject* track = Child(node, "ProgressTrack", {0.5f, 0}, {0, 330}, {RewardedVideoOverlay::kBarWidth, 34});
+    GameObject* track = Child(inner, "ProgressTrack", {0.5f, 0}, {0, 330}, {RewardedVideoOverlay::kBarWidth, 34});
     track->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Image(*track, SpriteFactory::RoundedRect(17), {1, 1, 1, 0.18f}, true);
     GameObject* bar = GameObject::CreateChild(track->node(), "Bar");
@@ -105,15 +120,15 @@ GameObject* OpenRewardedVideoOverlay() {
     barImg->SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0);
     overlay->progressBar = barImg;
 
-    GameObject* countdown = Child(node, "Countdown", {0.5f, 0}, {0, 210}, {900, 90});
+    GameObject* countdown = Child(inner, "Countdown", {0.5f, 0}, {0, 210}, {900, 90});
     countdown->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     overlay->countdownText = Text(*countdown, "", 62, Color::White());
     overlay->Show(AdsSdk::RewardedVideoSecondsLeft());
-    GameObject* hint = Child(node, "Hint", {0.5f, 0}, {0, 130}, {900, 60});
+    GameObject* hint = Child(inner, "Hint", {0.5f, 0}, {0, 130}, {900, 60});
     hint->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Text(*hint, "Closing early gives no reward", 38, kDim);
 
-    GameObject* close = Child(node, "AdCloseButton", {1, 1}, {-50, -50}, {120, 120});
+    GameObject* close = Child(inner, "AdCloseButton", {1, 1}, {-50, -50}, {120, 120});
     Image(*close, SpriteFactory::Circle(128), {1, 1, 1, 0.2f}, false)->raycastTarget = true;
     GameObject* cross = Child(close->node(), "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60});
     cross->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
@@ -122,6 +137,7 @@ GameObject* OpenRewardedVideoOverlay() {
 
     GameObject::DontDestroyOnLoad(root);
     root->SetActive(true);
+    overlay->FitSafeArea();
     return root;
 }
 

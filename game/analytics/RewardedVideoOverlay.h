@@ -9,6 +9,7 @@
 namespace tl {
 
 class GameObject;
+class RectNode;
 class UiImage;
 class TextLabel;
 
@@ -19,10 +20,12 @@ public:
 
     Ref<TextLabel> countdownText;
     Ref<UiImage> progressBar;  // filled as the advert plays
+    Ref<RectNode> safeArea;    // holds all but the backdrop, clear of a notch and system bars
     bool endedBySdk = false;   // the SDK took it down itself (its advert is over)
 
     // The countdown and the bar for the time left.
     void Show(float secondsLeft);
+    void FitSafeArea();
 
 protected:
     void Update() override;
@@ -30,7 +33,7 @@ protected:
 };
 
 // Builds the overlay (kept across scene loads) and returns its root, "RewardedVideoOverlay";
-// the close button is "RewardedVideoOverlay/AdCloseButton".
+// the close button is "RewardedVideoOverlay/Safe/AdCloseButton".
 GameObject* OpenRewardedVideoOverlay();
 
 }  // namespace tl

@@ -5,10 +5,16 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "game/analytics/AdsSdk.h"
 
 namespace tl {
 
 bool CanvasController::HandleBackPressed() {
+    // Back during an advert closes the advert (unwatched), as a phone does, not what lies under it.
+    if (AdsSdk::IsShowingRewardedVideo()) {
+        AdsSdk::CloseRewardedVideo();
+        return true;
+    }
     if (AnimationCount() > 0) return false;
     for (const Ref<GameObject>& r : Self()->popups)
         if (GameObject* go = r.get(); go && go->activeInHierarchy())

@@ -40,7 +40,7 @@ public:
     using Overlays = canvas_screens::Overlays;
 
     // The open popup takes Escape / the back button when it has a close action; ignored while
-    // the interaction blocker is up.
+    // the interaction blocker is up. While a rewarded advert plays, back closes the advert.
     static bool HandleBackPressed();
 
 protected:

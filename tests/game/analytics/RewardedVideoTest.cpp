@@ -47,7 +47,7 @@ protected:
     }
     void Note(const char* what, const AdInfo& i) { events.push_back(std::string(what) + " " + i.placement); }
     static std::string Countdown() {
-        GameObject* go = UiAutomation::Find("RewardedVideoOverlay/Countdown");
+        GameObject* go = UiAutomation::Find("RewardedVideoOverlay/Safe/Countdown");
         return go ? go->GetComponent<TextLabel>()->text : "<no overlay>";
     }
     static std::vector<std::string> ReportedEvents() {
@@ -79,7 +79,7 @@ TEST_F(RewardedVideoTest, AWatchedAdvertCoversTheScreenCountsDownAndRewardsBefor
     EXPECT_EQ(tappedBelow, 0) << "the overlay takes every tap";
     Frames(120);
     EXPECT_EQ(Countdown(), "Reward in 3 s");
-    GameObject* bar = UiAutomation::Find("RewardedVideoOverlay/ProgressTrack/Bar");
+    GameObject* bar = UiAutomation::Find("RewardedVideoOverlay/Safe/ProgressTrack/Bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_NEAR(bar->GetComponent<UiImage>()->fillAmount, 0.42f, 0.02f);
 
@@ -96,9 +96,16 @@ TEST_F(RewardedVideoTest, AWatchedAdvertCoversTheScreenCountsDownAndRewardsBefor
 }
 
 TEST_F(RewardedVideoTest, ClosingEarlyGivesNoReward) {
+    // A notch of 120 pixels: the close button stays below it.
+    static_cast<HeadlessPlatform&>(engine->platform()).SetSafeAreaInsets({0, 40, 0, 120});
     AdsSdk::ShowRewardedVideo("Spot");
-    Frames(60);
-    ASSERT_TRUE(UiAutomation::TapButtonByPath("RewardedVideoOverlay/AdCloseButton"));
+    Frames(2);
+    GameObject* close = UiAutomation::Find("RewardedVideoOverlay/Safe/AdCloseButton");
+    ASSERT_NE(close, nullptr);
+    const auto corners = close->GetComponent<RectNode>()->ScreenCorners();
+    EXPECT_LE(corners[2].y, engine->platform().ScreenSize().y - 120);
+    Frames(58);
+    ASSERT_TRUE(UiAutomation::TapButtonByPath("RewardedVideoOverlay/Safe/AdCloseButton"));
     Frames(3);
     EXPECT_FALSE(AdsSdk::IsShowingRewardedVideo());
     Frames(400);

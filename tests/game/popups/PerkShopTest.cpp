@@ -133,7 +133,7 @@ TEST_F(PerkShopTest, AWatchedAdvertRerollsForFreeOncePerOpening) {
     ArmoryPopup& armory = *Armory();
     EXPECT_EQ(armory.rvRerollBtn->rvPlacementName, "ArmoryReroll");
     ASSERT_TRUE(Tap("Armory/Card/AdvertRerollButton"));
-    ASSERT_TRUE(Tap("RewardedVideoOverlay/AdCloseButton"));
+    ASSERT_TRUE(Tap("RewardedVideoOverlay/Safe/AdCloseButton"));
     EXPECT_EQ(log->Count("Rerolled for an advert"), 2);
     EXPECT_TRUE(armory.rvRerollBtn->btn->interactable) << "the player may try again";
     armory.Skip();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/analytics/AdsSdk.h"
+#include "game/screens/CanvasController.h"
 #include "game/screens/RVButton.h"
 #include "game/screens/ScreenBuilder.h"
 #include "support/EngineFixture.h"
@@ -99,10 +100,16 @@ TEST_F(RVButtonTest, AWatchedAdvertRewardsOnceAndAnEarlyCloseLetsThePlayerTryAga
     EXPECT_EQ(Suggested("Spot"), 2);
     ASSERT_TRUE(Tap("Canvas/Advert"));
     Frames(60);
-    ASSERT_TRUE(Tap("RewardedVideoOverlay/AdCloseButton"));
+    ASSERT_TRUE(Tap("RewardedVideoOverlay/Safe/AdCloseButton"));
     EXPECT_EQ(b->state(), State::Ready);
     EXPECT_FALSE(b->IsShowingRV() || b->IsTryingToShowRV());
     EXPECT_EQ(counts["Advert"], (Counts{1, 2, 1})) << "closed early: no reward";
+
+    // The back button closes the advert, not the screen under it.
+    ASSERT_TRUE(Tap("Canvas/Advert"));
+    EXPECT_TRUE(CanvasController::HandleBackPressed());
+    EXPECT_FALSE(AdsSdk::IsShowingRewardedVideo());
+    EXPECT_EQ(counts["Advert"], (Counts{1, 3, 2}));
 
     b->SetClaimed();
     EXPECT_EQ(b->state(), State::Complete);

@@ -50,8 +50,12 @@ public:
     void SetSpeed(float speed);
     void SetStoppingDistance(float distance);
 
-    // Plans a path to the mesh point nearest `target`. False (and no path) when the agent is
-    // not on a mesh or no mesh lies within the destination reach of `target`.
+    // Plans a path to the mesh point nearest `target`: pathPending until the search is done
+    // within the global budget (NavSettings::pathfindingIterationsPerFrame), usually by the next
+    // step; meanwhile it walks its old path, if it has one. Set again each frame to a moving
+    // target, it slides the path's end and searches again only once the target has moved 1 unit
+    // from the last search's end. False (and no path) when the agent is not on a mesh or no mesh
+    // lies within the destination reach of `target`.
     bool SetDestination(const Vec3& target);
     // The mesh point it is heading for (the last one set).
     const Vec3& destination() const { return destination_; }

@@ -2,6 +2,7 @@
 // A navigation surface: the mesh baked from the static geometry under its object (in world
 // space, whatever the scale of the object), with its own crowd of agents. Several surfaces
 // live at once. Bake after the geometry has its final pose; bake again after it changes.
+// Disabling or destroying the component removes the mesh (enable it and bake again).
 #include <memory>
 #include <vector>
 #include "engine/nav/NavTypes.h"

@@ -133,7 +133,7 @@ bool NavAgent::AttachNear(const Vec3& feet, NavSurface* preferred, bool quiet) {
     return AttachAt(best, point);
 }
 
-bool NavAgent::AttachAt(NavSurface* surface, const Vec3& point) {
+bool NavAgent::AttachAt(NavSurface* surface, const Vec3& point, bool placeObject) {
     Detach();
     const dtCrowdAgentParams cp = CrowdParams(params_, surface->params.maxAgentRadius, params_.speed);
     const int idx = surface->data_->crowd->addAgent(Ptr(point), &cp);
@@ -145,13 +145,16 @@ bool NavAgent::AttachAt(NavSurface* surface, const Vec3& point) {
     crowdIndex_ = idx;
     warnedOffMesh_ = false;
     surface->agents_.push_back(this);
-    written_ = point + Vec3(0, params_.baseOffset, 0);
-    node().SetPosition(written_);
+    if (placeObject) {
+        written_ = point + Vec3(0, params_.baseOffset, 0);
+        node().SetPosition(written_);
+    }
     if (wantsPath_ && !RequestTarget()) wantsPath_ = false;
     return true;
 }
 
 void NavAgent::Detach() {
+    heldElsewhere_ = false;
     if (!surface_) return;
     Dequeue();
     if (surface_->data_ && crowdIndex_ >= 0) surface_->data_->crowd->removeAgent(crowdIndex_);
@@ -305,15 +308,21 @@ bool NavAgent::pathComplete() const {
 }
 
 void NavAgent::BeforeStep(float /*dt*/) {
-    // Something else moved the object sideways (a teleport by game code): the agent goes with
-    // it. Up or down alone is a body settling under gravity, which the agent corrects.
+    // Something else moved the object sideways (game code: a teleport, a jump): the agent
+    // goes under it, and for this step the object stays where it was put. Up or down alone is
+    // a body settling under gravity, which the agent corrects.
     const Vec3 now = node().position();
     if (glm::distance(Vec2(now.x, now.z), Vec2(written_.x, written_.z)) > 1e-3f) {
-        const bool hadPath = wantsPath_;
-        const Vec3 dest = destination_;
-        if (!Warp(Feet())) return;
-        if (hadPath) SetDestination(dest);
-        if (!surface_) return;
+        NavSurface* surface = nullptr;
+        Vec3 point(0);
+        if (FindFooting(Feet(), surface_, &surface, &point)) {
+            const bool hadPath = wantsPath_;
+            const Vec3 dest = destination_;
+            wantsPath_ = false;
+            if (AttachAt(surface, point, false) && hadPath) SetDestination(dest);
+        }
+        heldElsewhere_ = true;
+        if (!surface_) return;  // off the mesh now (a full crowd)
     }
     NavMeshData& d = *surface_->data_;
     // Brake so as to come to rest at the stopping distance: never faster than the speed from
@@ -347,6 +356,11 @@ void NavAgent::AfterStep(float dt) {
         // Past the last corner found (a path longer than the corners looked at), straight on.
         if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END)) sum += glm::distance(prev, ToVec3(ag->targetPos));
         remaining_ = sum;
+    }
+    if (heldElsewhere_) {
+        heldElsewhere_ = false;
+        written_ = node().position();
+        return;
     }
     written_ = at + Vec3(0, params_.baseOffset, 0);
     const Vec3 vel = ToVec3(ag->vel);

@@ -1,9 +1,11 @@
 #pragma once
 // An object that walks on a navigation mesh: it follows a path to its destination, brakes to
 // stop at its stopping distance and steers round the other agents of its surface's crowd.
-// While enabled it owns its object's position each fixed step (after physics); move the object
-// with Warp, or disable the agent while something else (a Rigidbody) moves it, then enable it
-// again and Warp it back onto the mesh (NavMesh::SamplePosition finds the point).
+// While enabled it owns its object's position each fixed step; move the object with Warp, or
+// disable the agent while something else (a Rigidbody) moves it, then enable it again and
+// Warp it back onto the mesh (NavMesh::SamplePosition finds the point). Code that moves the
+// object sideways while the agent is enabled wins for that step: the agent goes under it and
+// takes the object back onto the mesh in the first step nobody else moves it.
 //
 // Enabling attaches the agent to the surface with a mesh point nearest its feet (its position
 // minus baseOffset, within kAttachReach); without one it stays OffMesh until a Warp or until a
@@ -93,7 +95,8 @@ private:
     bool AttachNear(const Vec3& feet, NavSurface* preferred, bool quiet = false);
     // The nearest mesh point within the attach reach of `feet`, on `preferred` if it has one.
     bool FindFooting(const Vec3& feet, NavSurface* preferred, NavSurface** surface, Vec3* point) const;
-    bool AttachAt(NavSurface* surface, const Vec3& point);
+    // `placeObject`: the object goes to the point (else it stays where it is for now).
+    bool AttachAt(NavSurface* surface, const Vec3& point, bool placeObject = true);
     void Detach();
     Vec3 Feet() const;
     void BeforeStep(float dt);
@@ -113,7 +116,8 @@ private:
     uint64_t pendingRef_ = 0;  // the destination's polygon, for the search
     bool stopped_ = false;
     bool warnedOffMesh_ = false;
-    bool warnedParams_ = false;  // one warning per agent is enough to find the content
+    bool warnedParams_ = false;
+    bool heldElsewhere_ = false;  // something else placed the object this step  // one warning per agent is enough to find the content
     Vec3 destination_{0, 0, 0};
     Vec3 planned_{0, 0, 0};  // where the last path search went
     Vec3 written_{0, 0, 0};  // where this agent last put its object

@@ -165,12 +165,48 @@ TEST_F(NavAgentTest, WarpsOntoTheMeshAndNowhereElse) {
     EXPECT_TRUE(a->isOnNavMesh());
     EXPECT_TRUE(a->pathPending() || a->hasPath());
     EXPECT_EQ(log->Count("not near a navigation mesh"), 0);
-    // Moving the object by hand is a warp too, and it goes on towards its destination.
-    a->node().SetPosition({-5, 0, 5});
+    // Moving the object by hand takes the agent along; it goes on towards its destination.
+    a->node().SetPosition({-5, 0.05f, 5});
     Steps(1);
-    EXPECT_LT(Flat(a->node().position(), {-5, 0, 5}), a->params().speed * 0.02f);
+    EXPECT_EQ(a->node().position(), Vec3(-5, 0.05f, 5));  // this step the hand wins
     EXPECT_TRUE(a->isOnNavMesh());
     EXPECT_TRUE(a->hasPath() || a->pathPending());
+    Steps(1);
+    EXPECT_GT(Flat(a->node().position(), {-5, 0, 5}), 0.f);
+    EXPECT_LT(Flat(a->node().position(), {-5, 0, 5}), a->params().speed * 0.02f + 1e-4f);
+}
+
+// Moves its object along an arc each physics step for a second, as a jump does.
+struct Hop : Component {
+    Vec3 from{0, 0, 0}, to{0, 0, 0};
+    float height = 2, time = 0;
+    void FixedUpdate() override {
+        if (time > 1) return;
+        time += 0.02f;
+        const float t = std::min(time, 1.f);
+        node().SetPosition(math::Lerp(from, to, t) + Vec3(0, std::sin(t * math::kPi) * height, 0));
+    }
+};
+
+TEST_F(NavAgentTest, AJumpWhileTheAgentIsOnKeepsItsArc) {
+    Bake(Arena("Arena", {0, 0, 0}, false));
+    NavAgent* a = Agent("Jumper", {-5, 0, 0});
+    ASSERT_TRUE(a->isOnNavMesh());
+    Hop* hop = a->gameObject()->AddComponent<Hop>();
+    hop->from = {-5, 0, 0};
+    hop->to = {3, 0, 0};
+    float top = 0;
+    for (int i = 0; i < 50; ++i) {
+        Steps(1);
+        top = std::max(top, a->node().position().y);
+    }
+    EXPECT_GT(top, 1.99f);  // the arc's top, not pressed onto the floor
+    EXPECT_TRUE(a->isOnNavMesh());
+    Steps(3);  // landed: nobody moves it, the agent has it again
+    EXPECT_NEAR(Flat(a->node().position(), {3, 0, 0}), 0, 0.05f);
+    EXPECT_NEAR(a->node().position().y, 0, 0.15f);
+    ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+    EXPECT_TRUE(StepsUntil([&] { return Flat(a->node().position(), {6, 0, 0}) < 0.05f; }, 300));
 }
 
 TEST_F(NavAgentTest, OffTheMeshItWaitsAndSaysSo) {

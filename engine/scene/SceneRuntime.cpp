@@ -119,8 +119,8 @@ void SceneRuntime::MoveSubtree(GameObject* go, Scene* scene) {
 void SceneRuntime::SyncComponent(Component* c) {
     GameObject* go = c->owner_;
     if (!go) return;
-    const bool active = go->activeInHierarchy() && !c->IsDestroyRequested();
-    if (active && !c->awoken_) {
+    const bool live = go->activeInHierarchy() && !c->IsDestroyRequested();
+    if (live && !c->awoken_) {
         if (awakeBatchDepth > 0) {
             pendingAwake.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
             return;

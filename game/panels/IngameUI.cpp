@@ -23,7 +23,7 @@ void IngameUI::OnEnable() {
 }
 
 void IngameUI::PanelAnimation(const std::string& trigger) {
-    if (AnimationController* anim = GetComponent<AnimationController>()) anim->SetTrigger(trigger);
+    if (AnimationController* controller = GetComponent<AnimationController>()) controller->SetTrigger(trigger);
 }
 
 void IngameUI::DisableWeapons() {

@@ -76,7 +76,7 @@ void MainUI::ClickedRollDice() {
     int rollA = Random::Range(1, 7);
     int rollB = Random::Range(1, 7);
     const int sumRoll = rollA + rollB;
-    if (AnimationController* anim = rollButtonAnim.get()) anim->SetTrigger(RollEffect(sumRoll));
+    if (AnimationController* roll = rollButtonAnim.get()) roll->SetTrigger(RollEffect(sumRoll));
     Log::Debug("Rolled " + std::to_string(rollA) + " and " + std::to_string(rollB));
     RoutineHelper::DelayedCall(
         kRollDelay,

@@ -34,8 +34,8 @@ public:
     using Callback = std::function<void(const T&)>;
 
     // Touches nothing in the store.
-    PersistentData(std::string id, T defaultValue, Callback onValueChanged = nullptr)
-        : onValueChanged(std::move(onValueChanged)), defaultValue(std::move(defaultValue)), dataId(std::move(id)) {}
+    PersistentData(std::string id, T fallback, Callback onChanged = nullptr)
+        : onValueChanged(std::move(onChanged)), defaultValue(std::move(fallback)), dataId(std::move(id)) {}
 
     // The cached value, read from the store on first use.
     virtual const T& value() {

@@ -17,7 +17,7 @@ namespace tl {
 class CurrencyContainer {
 public:
     CurrencyContainer() = default;
-    CurrencyContainer(CurrencyType type, int32_t amount) : currencyType(type), amount(amount) {}
+    CurrencyContainer(CurrencyType type, int32_t count) : currencyType(type), amount(count) {}
     bool operator==(const CurrencyContainer&) const = default;
 
     CurrencyType currencyType = CurrencyType::Coins;

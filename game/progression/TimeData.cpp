@@ -21,8 +21,8 @@ std::function<DateTime()>& Clock() {
 
 }  // namespace
 
-TimeData::TimeData(std::string id, DateTime defaultValue, DateCallback onTimeChanged)
-    : PersistentData(std::move(id), ToTicks(defaultValue),
+TimeData::TimeData(std::string id, DateTime fallback, DateCallback onTimeChanged)
+    : PersistentData(std::move(id), ToTicks(fallback),
                      [this](const int64_t& ticks) {
                          if (onTimeChanged_) onTimeChanged_(FromTicks(ticks));
                      }),

@@ -21,7 +21,7 @@ class TimeData : public PersistentData<int64_t> {
 public:
     using DateCallback = std::function<void(DateTime)>;
 
-    TimeData(std::string id, DateTime defaultValue, DateCallback onTimeChanged = nullptr);
+    TimeData(std::string id, DateTime fallback, DateCallback onTimeChanged = nullptr);
 
     DateTime time() { return FromTicks(value()); }
     void time(DateTime t) { value(ToTicks(t)); }

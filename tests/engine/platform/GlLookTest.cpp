@@ -148,7 +148,7 @@ TEST_P(LookScene, BrightLightRollsOffBelowWhiteAndKeepsTheHue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LookScene, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Offscreen") : std::string("Window"); });
+                         [](const auto& test) { return test.param ? std::string("Offscreen") : std::string("Window"); });
 
 }  // namespace
 }  // namespace tl::test

@@ -194,7 +194,7 @@ TEST_P(LitCubeScene, ScreenshotRequestWritesAPng) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LitCubeScene, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Offscreen") : std::string("Window"); });
+                         [](const auto& test) { return test.param ? std::string("Offscreen") : std::string("Window"); });
 
 TEST(GlRenderer, RefusesAHeadlessPlatform) {
     HeadlessPlatform headless;

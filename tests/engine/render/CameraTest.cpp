@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraCase{"PerspectiveTilted", false, {3, 12, -9}, {0, 0, 2}, {0, 0, 1, 1}},
                       CameraCase{"OrthographicTilted", true, {-4, 20, -20}, {0, 0, 0}, {0, 0, 1, 1}},
                       CameraCase{"PerspectiveRightHalf", false, {0, 2, -8}, {0, 0, 0}, {0.5f, 0.25f, 0.5f, 0.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Camera, ScreenFollowsThePlatformAndAspect) {
     Engine engine(std::make_unique<HeadlessPlatform>(Vec2{800, 600}));

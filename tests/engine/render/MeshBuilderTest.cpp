@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                         4.f / 3 * kPi * 0.13f * 0.13f * 0.13f -
                         21 * kPi * 0.0888f * 0.0888f * (0.05f + 0.015f / 3),
                     0.01f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MeshBuilder, CountsFollowTheSubdivisions) {
     auto box = meshes::Box();

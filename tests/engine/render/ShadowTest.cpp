@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShadowCase{"SlantedOverABoard", {0.4f, -0.77f, -0.5f}, {{0, 1, 0}, {6.4f, 1.6f, 6.4f}}},
                       ShadowCase{"StraightDown", {0, -1, 0}, {{3, 0, -2}, {2, 0.5f, 1}}},
                       ShadowCase{"Sideways", {1, 0, 0}, {{0, 0, 0}, {1, 2, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class ShadowCasters : public EngineTest {
 protected:

@@ -100,7 +100,7 @@ struct Screen {
 };
 
 TEST_F(CameraTest, EveryPoseShowsEveryTileInsideTheBoardArea) {
-    const Screen screens[] = {{"9:16", {1080, 1920}}, {"9:19.5", {1080, 2340}}, {"9:21", {1080, 2520}},
+    const Screen shapes[] = {{"9:16", {1080, 1920}}, {"9:19.5", {1080, 2340}}, {"9:21", {1080, 2520}},
                               {"3:4", {1536, 2048}}};
     const ViewArea area{0.f, 0.3f, 1.f, 0.88f};  // under a top bar, over the roll button
     auto content = BoardContent::LoadedOrLog();
@@ -122,7 +122,7 @@ TEST_F(CameraTest, EveryPoseShowsEveryTileInsideTheBoardArea) {
         }
         return Vec2((hi.x - lo.x) / (area.right - area.left), (hi.y - lo.y) / (area.top - area.bottom));
     };
-    for (const Screen& s : screens) {
+    for (const Screen& s : shapes) {
         platform.SetScreenSize(s.size);
         cam()->SetBoardArea(area);
         Frames(1);

@@ -187,7 +187,7 @@ TEST_F(RVButtonTest, AQueuedAdvertStartsWhenOneLoadsAndOtherwiseGivesUp) {
         AdsSdk::SetRewardedVideoAvailable(false);
         b->gameObject()->SetActive(false);
         b->gameObject()->SetActive(true);
-        for (auto& [name, c] : counts) c = {};
+        for (auto& [name, count] : counts) count = {};
         ASSERT_TRUE(Tap("Canvas/Advert"));
         EXPECT_EQ(b->state(), State::Loading);
         EXPECT_TRUE(b->IsTryingToShowRV());

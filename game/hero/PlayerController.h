@@ -129,9 +129,9 @@ private:
 // the screens derive from it; the base only keeps the values.
 class HeroBar : public Component {
 public:
-    virtual void SetFill(float fill, float number) {
-        this->fill = fill;
-        this->number = number;
+    virtual void SetFill(float fillTo, float numberShown) {
+        fill = fillTo;
+        number = numberShown;
     }
     virtual void SetShown(bool shown) { gameObject()->SetActive(shown); }
     float fill = 1;

@@ -116,18 +116,18 @@ void MainBoard::EnterArenaOnNextTile(ArenaEntryStyle style) {
         if (!a || !b->player || !a->tile) return;
         b->player->HideMoveCount();
         b->HopTo(a->tile->node().position(), style.hopTime, style.hopHeight * b->jumpHeight, [self, nextIdx, style] {
-            MainBoard* b = self.get();
-            ArenaSite* a = b ? b->combatArena.get() : nullptr;
-            if (!a || !b->player || !a->tile || !b->scalePivot) return;
-            b->playerCurrentTile = nextIdx;
-            if (a->animator) a->animator->SetEnabled(false);
-            GameObject* tile = a->tile.get();
+            MainBoard* board = self.get();
+            ArenaSite* fightSite = board ? board->combatArena.get() : nullptr;
+            if (!fightSite || !board->player || !fightSite->tile || !board->scalePivot) return;
+            board->playerCurrentTile = nextIdx;
+            if (fightSite->animator) fightSite->animator->SetEnabled(false);
+            GameObject* tile = fightSite->tile.get();
             tile->node().SetLocalRotation(Quat(1, 0, 0, 0));
-            b->player->node().SetParent(&tile->node(), true);
-            tile->node().SetParent(&b->scalePivot->node(), true);
-            if (!style.cameraAfterFlight) CombatCam(a, 0.5f);
-            b->ScaleBoardAndArena(1.f, kArenaScale, 0.5f, nullptr);
-            b->RideTileToSpawn(style);
+            board->player->node().SetParent(&tile->node(), true);
+            tile->node().SetParent(&board->scalePivot->node(), true);
+            if (!style.cameraAfterFlight) CombatCam(fightSite, 0.5f);
+            board->ScaleBoardAndArena(1.f, kArenaScale, 0.5f, nullptr);
+            board->RideTileToSpawn(style);
         });
     }, {.owner = this});
 }
@@ -171,10 +171,10 @@ void MainBoard::RideTileToSpawn(ArenaEntryStyle style) {
                 return;
             }
             RoutineHelper::DelayedCall(0.31f, [self, load] {
-                MainBoard* b = self.get();
-                if (!b || !b->combatArena) return;
-                CombatCam(b->combatArena.get(), 0.45f);
-                RoutineHelper::DelayedCall(0.45f, load, {.owner = b});
+                MainBoard* board = self.get();
+                if (!board || !board->combatArena) return;
+                CombatCam(board->combatArena.get(), 0.45f);
+                RoutineHelper::DelayedCall(0.45f, load, {.owner = board});
             }, {.owner = b});
         },
         {.owner = this});
@@ -209,43 +209,43 @@ void MainBoard::EnterBossArena() {
         if (!a || !b->player || !a->playerSpawn) return;
         b->player->HideMoveCount();
         b->HopTo(a->playerSpawn->node().position(), 0.5f, 3.f * b->jumpHeight, [self, graphicsScale] {
-            MainBoard* b = self.get();
-            ArenaSite* a = b ? b->combatArena.get() : nullptr;
-            if (!a || !b->player || !b->scalePivot) return;
-            if (a->animator) a->animator->SetEnabled(false);
-            b->player->node().SetParent(&a->node(), true);
+            MainBoard* board = self.get();
+            ArenaSite* fightSite = board ? board->combatArena.get() : nullptr;
+            if (!fightSite || !board->player || !board->scalePivot) return;
+            if (fightSite->animator) fightSite->animator->SetEnabled(false);
+            board->player->node().SetParent(&fightSite->node(), true);
             // The arena's island rises out of the board while the board grows around it, so it
             // is never seen to pop in.
-            Ref<GameObject> pivot = b->scalePivot;
-            Ref<GameObject> graphics = a->arenaGraphics;
-            if (graphics) {
-                graphics->node().SetLocalScale(graphicsScale * 0.05f);
-                graphics->SetActive(true);
+            Ref<GameObject> grower = board->scalePivot;
+            Ref<GameObject> island = fightSite->arenaGraphics;
+            if (island) {
+                island->node().SetLocalScale(graphicsScale * 0.05f);
+                island->SetActive(true);
             }
             RoutineHelper::Lerp(
                 0.5f,
-                [pivot, graphics, graphicsScale](float t) {
+                [grower, island, graphicsScale](float t) {
                     const float s = Squared(t);
-                    if (pivot) pivot->node().SetLocalScale(Vec3(1.f + (kBossBoardScale - 1.f) * s));
-                    if (graphics) graphics->node().SetLocalScale(graphicsScale * (0.05f + 0.95f * s));
+                    if (grower) grower->node().SetLocalScale(Vec3(1.f + (kBossBoardScale - 1.f) * s));
+                    if (island) island->node().SetLocalScale(graphicsScale * (0.05f + 0.95f * s));
                 },
                 [self] {
-                    MainBoard* b = self.get();
-                    if (!b) return;
+                    MainBoard* boardNow = self.get();
+                    if (!boardNow) return;
                     Shake(0.3f, 3.f);
                     RoutineHelper::DelayedCall(0.31f, [self] {
-                        MainBoard* b = self.get();
-                        if (!b || !b->combatArena) return;
-                        CombatCam(b->combatArena.get(), 0.45f);
+                        MainBoard* boardLater = self.get();
+                        if (!boardLater || !boardLater->combatArena) return;
+                        CombatCam(boardLater->combatArena.get(), 0.45f);
                         RoutineHelper::DelayedCall(0.45f, [self] {
-                            MainBoard* b = self.get();
-                            if (!b || !b->combatArena) return;
-                            b->combatArena->Load(-1);
-                            if (b->player) b->player->gameObject()->SetActive(false);
-                        }, {.owner = b});
-                    }, {.owner = b});
+                            MainBoard* boardLast = self.get();
+                            if (!boardLast || !boardLast->combatArena) return;
+                            boardLast->combatArena->Load(-1);
+                            if (boardLast->player) boardLast->player->gameObject()->SetActive(false);
+                        }, {.owner = boardLater});
+                    }, {.owner = boardNow});
                 },
-                {.owner = b});
+                {.owner = board});
         });
     }, {.owner = this});
 }
@@ -265,32 +265,32 @@ void MainBoard::ExitArena(Callback onComplete) {
         if (!b) return;
         if (CameraMove* cam = CameraMove::Instance()) cam->EndCombat(0.65f);
         b->ScaleBoardAndArena(kArenaScale, 1.f, 0.65f, [self, onComplete] {
-            MainBoard* b = self.get();
-            if (!b) return;
+            MainBoard* board = self.get();
+            if (!board) return;
             Log::Error("ExitArena!");
-            if (b->scalePivot) b->scalePivot->node().SetLocalScale(Vec3(1));
+            if (board->scalePivot) board->scalePivot->node().SetLocalScale(Vec3(1));
             // The figure rides inside the arena: bring it home before the arena goes.
-            if (b->player) {
-                GameObject* hero = b->player->gameObject();
+            if (board->player) {
+                GameObject* hero = board->player->gameObject();
                 hero->node().SetParent(nullptr, false);
                 hero->SetActive(true);
             }
-            b->node().SetParent(nullptr, true);
-            if (b->player) {
-                SceneNode& hero = b->player->node();
-                hero.SetPosition(b->TilePosition(b->playerCurrentTile));
+            board->node().SetParent(nullptr, true);
+            if (board->player) {
+                SceneNode& hero = board->player->node();
+                hero.SetPosition(board->TilePosition(board->playerCurrentTile));
                 hero.SetLocalRotation(Quat(1, 0, 0, 0));
                 hero.SetLocalScale(Vec3(1));
             }
-            if (ArenaSite* a = b->combatArena.get()) {
+            if (ArenaSite* a = board->combatArena.get()) {
                 a->node().SetLocalScale(Vec3(kArenaTileScale));
                 a->gameObject()->SetActive(false);
                 GameObject::Destroy(a->gameObject());
             }
-            b->combatArena.Reset();
-            if (b->scalePivot) GameObject::Destroy(b->scalePivot.get());
-            b->scalePivot.Reset();
-            b->HideTile(b->Tile(b->playerCurrentTile), false);
+            board->combatArena.Reset();
+            if (board->scalePivot) GameObject::Destroy(board->scalePivot.get());
+            board->scalePivot.Reset();
+            board->HideTile(board->Tile(board->playerCurrentTile), false);
             // The tile completes when the perk choice closes (taken or skipped), so no roll or
             // other popup can come while it is open.
             BoardScreens::Get().OpenPopup(BoardScreens::Popup::PerkSelect, onComplete);

@@ -1,4 +1,4 @@
-// links: tl_enemies tl_hero tl_physics
+// links: tl_enemies tl_hero tl_nav tl_physics
 // Enemy logic per physics step: 25 and 100 enemies of the fighting kinds (walkers, archers,
 // jumpers, elites) chasing, striking, shooting and jumping at a stand-in hero on a floor, with
 // real Bullet and the scene loop (no render). The time per step counts everything done between
@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavModule.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,6 +55,7 @@ struct Fight {
         Random::InitState(7);
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>());
+        engine->AddModule<NavModule>();
         engine->AddModule<PhysicsModule>();
         ContentProblems problems;
         LoadEnemyContent(problems, nullptr);
@@ -61,16 +64,22 @@ struct Fight {
         GameObject* floor = GameObject::Create("Floor");
         floor->SetLayer(kLayerGround);
         floor->node().SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
         auto hero = std::make_shared<StandInHero>();
         GameObject* h = GameObject::Create("Hero");
+        h->SetActive(false);
         h->SetLayer(kLayerPlayer);
+        auto* rb = h->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
         auto* c = h->AddComponent<CapsuleCollider>();
         c->center = {0, 0.6f, 0};
+        h->SetActive(true);
         hero->hero = h;
         EnemyHero::Install(hero);
         EnemyRewards::Install(std::make_shared<QuietRewards>());
         GameObject* arena = GameObject::Create("Arena");
+        floor->node().SetParent(&arena->node());
+        arena->AddComponent<NavSurface>()->BuildNavMesh();
         const char* kinds[] = {"Walker", "Archer", "Jumper", "Elite"};
         for (int i = 0; i < enemies; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(enemies);

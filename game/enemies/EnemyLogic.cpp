@@ -2,10 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyAgent.h"
 #include "game/enemies/EnemyAnimations.h"
 #include "game/enemies/EnemyCombat.h"
 #include "game/enemies/EnemyLogicStates.h"
@@ -24,7 +25,7 @@ bool Running(const Ref<EnemyLogicKnockback>& s) { return s && s->IsRunning(); }
 
 void EnemyLogic::Awake() {
     rb = GetComponent<Rigidbody>();
-    agent = GetComponent<EnemyAgent>();
+    agent = GetComponent<NavAgent>();
     enemy = GetComponent<Enemy>();
     animations = GetComponent<EnemyAnimations>();
     enemyValues = GetComponent<EnemyLogicValuesBase>();
@@ -39,7 +40,7 @@ void EnemyLogic::Start() {
 bool EnemyLogic::IsInterrupted() const { return Running(stunState) || Running(knockbackState); }
 
 void EnemyLogic::EnableRigidbody() {
-    if (EnemyAgent* a = agent.get()) a->SetEnabled(false);
+    if (NavAgent* a = agent.get()) a->SetEnabled(false);
     if (Rigidbody* body = rb.get()) {
         body->interpolate = true;
         if (body->body()) body->body()->SetInterpolate(true);
@@ -47,7 +48,7 @@ void EnemyLogic::EnableRigidbody() {
 }
 
 void EnemyLogic::EnableAgent() {
-    if (EnemyAgent* a = agent.get()) a->SetEnabled(true);
+    if (NavAgent* a = agent.get()) a->SetEnabled(true);
     if (Rigidbody* body = rb.get()) {
         body->interpolate = false;
         if (body->body()) body->body()->SetInterpolate(false);
@@ -56,9 +57,9 @@ void EnemyLogic::EnableAgent() {
 }
 
 void EnemyLogic::SnapAgentToNavMesh() {
-    EnemyAgent* a = agent.get();
+    NavAgent* a = agent.get();
     Vec3 onMesh;
-    if (a && EnemyAgent::NearestPoint(*this, BodyPosition(), kSnapExtent, &onMesh)) a->Warp(onMesh);
+    if (a && NearestOnMesh(BodyPosition(), &onMesh)) a->Warp(onMesh);
 }
 
 void EnemyLogic::SetCurrentState(EnemyLogicStateBase* newState) {
@@ -113,7 +114,7 @@ void EnemyLogic::OnDeath() {
     // A dead enemy stops fighting: nothing it was doing may strike, shoot or move any more.
     for (EnemyLogicStateBase* state : gameObject()->GetComponentsInChildren<EnemyLogicStateBase>(true))
         if (state->IsRunning()) state->Leave();
-    if (EnemyAgent* a = agent.get()) a->SetEnabled(false);
+    if (NavAgent* a = agent.get()) a->SetEnabled(false);
     SetEnabled(false);
     EnemyLogicDeathEvents* holder = deathEvents.get();
     if (!holder) return;
@@ -122,6 +123,13 @@ void EnemyLogic::OnDeath() {
     holder->node().SetParent(nullptr, true);
     holder->detached = true;
     holder->OnDied();
+}
+
+bool EnemyLogic::NearestOnMesh(const Vec3& position, Vec3* out) {
+    NavHit hit;
+    if (!NavMesh::SamplePosition(position, kSnapExtent, &hit)) return false;
+    *out = hit.position;
+    return true;
 }
 
 Vec3 EnemyLogic::BodyPosition() const { return node().position(); }

@@ -11,13 +11,13 @@
 namespace tl {
 
 class Enemy;
-class EnemyAgent;
 class EnemyAnimations;
 class EnemyLogicDeathEvents;
 class EnemyLogicKnockback;
 class EnemyLogicStateBase;
 class EnemyLogicStun;
 class EnemyLogicValuesBase;
+class NavAgent;
 class Rigidbody;
 
 class EnemyLogic : public Component {
@@ -37,7 +37,7 @@ public:
     Ref<EnemyLogicKnockback> knockbackState;
     Ref<EnemyLogicDeathEvents> deathEvents;
     Ref<Rigidbody> rb;
-    Ref<EnemyAgent> agent;
+    Ref<NavAgent> agent;
     Ref<Enemy> enemy;
     Ref<EnemyAnimations> animations;
     Ref<EnemyLogicValuesBase> enemyValues;
@@ -61,6 +61,8 @@ public:
 
     Vec3 BodyPosition() const;
     void MoveBody(const Vec3& position);
+    // The walkable point nearest to `position` within kSnapExtent; false when there is none.
+    static bool NearestOnMesh(const Vec3& position, Vec3* out);
 
 protected:
     void Awake() override;

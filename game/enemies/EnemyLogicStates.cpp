@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "game/enemies/EnemyCombat.h"
 #include "game/enemies/EnemyLogic.h"
 #include "game/enemies/EnemyWeapons.h"
@@ -77,14 +77,14 @@ void EnemyLogicMoveToPlayer::LoadValues() {
     moveSpeed.Fetch();
     wantedDistance.Fetch();
     if (IsRunning())
-        if (EnemyLogic* logic = enemyLogic.get(); logic && logic->agent) logic->agent->speed = moveSpeed.value();
+        if (EnemyLogic* logic = enemyLogic.get(); logic && logic->agent) logic->agent->SetSpeed(moveSpeed.value());
 }
 
 void EnemyLogicMoveToPlayer::EnterState() {
     EnemyLogicStateBase::EnterState();
     if (EnemyLogic* logic = enemyLogic.get()) {
         logic->EnableAgent();
-        if (logic->agent) logic->agent->speed = moveSpeed.Fetch();
+        if (logic->agent) logic->agent->SetSpeed(moveSpeed.Fetch());
     }
 }
 
@@ -97,7 +97,7 @@ void EnemyLogicMoveToPlayer::StateUpdate() {
     EnemyLogic* logic = Fighting(enemyLogic);
     Vec3 hero;
     if (!logic || IsInterrupted() || !enemy_combat::HeroPosition(&hero)) return;
-    if (EnemyAgent* agent = logic->agent.get()) {
+    if (NavAgent* agent = logic->agent.get()) {
         agent->SetDestination(hero);
         logic->wantedDirection = agent->velocity();
     }
@@ -263,7 +263,7 @@ void EnemyLogicKnockback::StateFixedUpdate() {
     const Vec3 step = direction * (distance / duration) * dt;
     Vec3 onMesh;
     const Vec3 wanted = logic->BodyPosition() + step;
-    if (EnemyAgent::NearestPoint(*logic, wanted, EnemyLogic::kSnapExtent, &onMesh)) logic->MoveBody(onMesh);
+    if (EnemyLogic::NearestOnMesh(wanted, &onMesh)) logic->MoveBody(onMesh);
     knockbackTime += dt;
     if (knockbackTime > duration) ExitState();
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/ContentReader.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -10,7 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "game/enemies/CombatLayers.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "game/enemies/EnemyAnimations.h"
 #include "game/enemies/EnemyCombat.h"
 #include "game/enemies/EnemyContent.h"
@@ -202,7 +203,18 @@ ParticleSystem* MakePuff(SceneNode& parent, const Color& color, float size) {
     return ps;
 }
 
+// What every copy of a kind shares: its figure and material, made for the first copy in this
+// engine (what the renderer made of them goes with the engine).
+struct KindArt {
+    std::shared_ptr<Mesh> figure;
+    std::shared_ptr<Material> material;
+};
+struct KindArtCache {
+    std::map<std::string, KindArt> kinds;
+};
+
 GameObject* BuildEnemy(const EnemyKindData& kind, Scene& scene) {
+    KindArt& art = EngineContext::Current().Get<KindArtCache>().kinds[kind.kind];
     GameObject* root = GameObject::Create(kind.kind, &scene);
     root->SetLayer(kLayerEnemy);
     // Inactive while it is put together: the hooks run once the whole enemy exists.
@@ -214,15 +226,23 @@ GameObject* BuildEnemy(const EnemyKindData& kind, Scene& scene) {
     capsule->radius = kind.bodyRadius;
     capsule->height = std::max(kind.bodyHeight, 2 * kind.bodyRadius);
     capsule->center = {0, capsule->height * 0.5f, 0};
-    auto* agent = root->AddComponent<EnemyAgent>();
-    agent->acceleration = kind.agentAcceleration;
+    NavAgentParams walk;
+    walk.acceleration = kind.agentAcceleration;
+    walk.radius = kind.bodyRadius;
+    walk.height = capsule->height;
+    walk.updateRotation = false;  // the logic turns the model
+    root->AddComponent<NavAgent>(walk);
     root->AddComponent<EnemyAnimations>();
     for (const EnemyValuesData& v : kind.values) AddValues(*root, v);
 
     GameObject* model = GameObject::CreateChild(root->node(), "Model");
     GameObject* body = GameObject::CreateChild(model->node(), "Body");
     body->node().SetLocalScale(Vec3(kind.figureScale));
-    body->AddComponent<MeshRenderer>(enemy_models::Figure(kind.figure, kind.color), Lit(Color::White(), kind.kind));
+    if (!art.figure) {
+        art.figure = enemy_models::Figure(kind.figure, kind.color);
+        art.material = Lit(Color::White(), kind.kind);
+    }
+    body->AddComponent<MeshRenderer>(art.figure, art.material);
     GameObject* stars = GameObject::CreateChild(root->node(), "StunStars");
     stars->node().SetLocalPosition({0, kind.bodyHeight * kind.figureScale + 0.25f, 0});
     stars->AddComponent<MeshRenderer>(enemy_models::StunStars(), Lit(Color::White(), "stunStars"));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 #include "engine/core/ContentReader.h"
+#include "engine/nav/NavModule.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +57,7 @@ class EnemyTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine->AddModule<NavModule>();  // agents step before the bodies that follow them
         engine->AddModule<PhysicsModule>();
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         ContentProblems problems;
@@ -67,7 +70,9 @@ protected:
         GameObject* floor = GameObject::CreateChild(arena->node(), "Floor");
         floor->SetLayer(kLayerGround);
         floor->node().SetLocalPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
+        floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
+        surface = arena->AddComponent<NavSurface>();
+        EXPECT_TRUE(surface->BuildNavMesh());
         hero = std::make_shared<TestHero>();
         rewards = std::make_shared<TestRewards>();
         EnemyHero::Install(hero);
@@ -85,8 +90,12 @@ protected:
     GameObject* MakeHero(const Vec3& at, bool twoBodies) {
         if (GameObject* old = hero->hero.get()) GameObject::DestroyImmediate(old);
         GameObject* h = GameObject::Create("Hero");
+        h->SetActive(false);  // its body is made kinematic from the start
         h->SetLayer(kLayerPlayer);
         h->node().SetPosition(at);
+        auto* body = h->AddComponent<Rigidbody>();  // kinematic like the real hero's: not baked into the floor
+        body->isKinematic = true;
+        body->useGravity = false;
         auto* c = h->AddComponent<CapsuleCollider>();
         c->radius = 0.4f;
         c->height = 1.2f;
@@ -97,6 +106,7 @@ protected:
             extra->node().SetLocalPosition({0, 0.6f, 0});
             extra->AddComponent<SphereCollider>()->radius = 0.5f;
         }
+        h->SetActive(true);
         hero->hero = h;
         return h;
     }
@@ -119,6 +129,7 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
 
     GameObject* arena = nullptr;
+    NavSurface* surface = nullptr;
     std::shared_ptr<TestHero> hero;
     std::shared_ptr<TestRewards> rewards;
 };

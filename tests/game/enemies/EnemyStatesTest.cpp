@@ -2,7 +2,6 @@
 #include <cmath>
 #include "engine/core/Time.h"
 #include "game/board/MainBoard.h"
-#include "game/enemies/EnemyAgent.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace tl {
@@ -183,6 +182,7 @@ TEST_F(EnemyStatesTest, JumpsTakeTheirDurationAndLandOnTheGround) {
         float landed = -1;
         Frames(1);
         const float t0 = Time::time();
+        const float ground = e->enemyLogic->BodyPosition().y;  // where the agent stood it on the mesh
         auto sub = e->enemyLogic->events.onChangedState.SubscribeScoped([&] {
             if (Current(*e) == "rest") landed = Time::time() - t0;
         });
@@ -191,10 +191,10 @@ TEST_F(EnemyStatesTest, JumpsTakeTheirDurationAndLandOnTheGround) {
             return landed >= 0;
         }, 200);
         EXPECT_NEAR(landed, 1.f, 2.5f / 60.f) << c.type;
-        EXPECT_NEAR(peak, 2.f, 0.01f) << c.type;
+        EXPECT_NEAR(peak, ground + 2.f, 0.01f) << c.type;
         const Vec3 end = e->enemyLogic->BodyPosition();
         EXPECT_NEAR(end.z, c.endZ, 1e-4f) << c.type;
-        EXPECT_FLOAT_EQ(end.y, 0.f) << c.type;  // on the ground, not below it
+        EXPECT_FLOAT_EQ(end.y, ground) << c.type;  // on the ground, not below it
         e->Hit(1000, false, false);
         Frames(40);
     }

@@ -28,10 +28,16 @@ void EnemyProjectile::Shoot(const Vec3& direction, float speed, float damageAmou
     damage = damageAmount;
     hitMask = mask;
     owner = shooter;
+    SceneNode* parent = shooter ? shooter->node().parent() : nullptr;
+    arena_ = parent ? parent->gameObject() : nullptr;
     gameObject()->SetActive(true);
 }
 
 void EnemyProjectile::FixedUpdate() {
+    if (arena_.Expired()) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
     const Vec3 at = node().position() + dir * moveSpeed * Time::fixedDeltaTime();
     node().SetPosition(at);
     PhysicsWorld* world = enemy_combat::WorldOf(*this);

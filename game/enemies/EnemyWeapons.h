@@ -16,7 +16,8 @@ namespace tl {
 class Enemy;
 class AnimationController;
 
-// Flies straight without a range limit until it meets the hero.
+// Flies straight without a range limit until it meets the hero, or until the fight it was shot
+// in is over (its shooter's arena is gone): a miss must not fly on through the rest of the run.
 class EnemyProjectile : public Component {
 public:
     static constexpr float kHitRadius = 0.2f;
@@ -30,6 +31,9 @@ public:
 
 protected:
     void FixedUpdate() override;
+
+private:
+    Ref<GameObject> arena_;  ///< the shooter's parent when it shot
 };
 
 class EnemyArrow : public Component {

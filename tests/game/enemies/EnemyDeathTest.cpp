@@ -146,6 +146,20 @@ TEST_F(EnemyDeathTest, OneHitPerStrikeOrShotOnAHeroWithTwoBodies) {
     }
 }
 
+TEST_F(EnemyDeathTest, AMissedShotFliesOnUntilItsFightIsOver) {
+    Enemy* elite = Spawn("Elite", {0, 0, 9}, false);
+    GameObject* shotGo = Resources::Instantiate("Enemies/Shot", {0, 0.6f, 9}, math::Identity());
+    shotGo->GetComponent<EnemyProjectile>()->Shoot({0, 0, 1}, 8, 3, LayerBit(kLayerPlayer), elite);
+    Ref<GameObject> shot(shotGo);
+    Seconds(10);  // 80 units on
+    EXPECT_TRUE(shot);
+    EXPECT_GT(shotGo->node().position().z, 80.f);
+    GameObject::Destroy(arena);
+    Frames(3);
+    EXPECT_FALSE(shot);
+    EXPECT_TRUE(hero->hits.empty());
+}
+
 TEST_F(EnemyDeathTest, ArrowsEndAtWallsAndAfterThirtyUnits) {
     GameObject* wall = GameObject::CreateChild(arena->node(), "Wall");
     wall->SetLayer(kLayerGround);

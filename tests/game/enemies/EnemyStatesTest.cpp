@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
 #include "game/board/MainBoard.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -126,6 +127,20 @@ TEST_F(EnemyStatesTest, KnockbackSlidesItsDistanceOnceInItsWindow) {
     EXPECT_FALSE(logic.knockbackState->IsRunning());
     Frames(10);
     EXPECT_FLOAT_EQ(logic.BodyPosition().x, x);
+}
+
+TEST_F(EnemyStatesTest, AKnockbackNeverLeavesTheMesh) {
+    auto idle = State("wait", "Idle", "wait again", {{"idleDuration", 100}});
+    RegisterKind("EdgeGuard", {idle, State("wait again", "Idle", "wait", {{"idleDuration", 100}})}, "wait");
+    Enemy* e = Spawn("EdgeGuard", {18.5f, 0, 0});  // the floor ends at x = 20, its mesh half a unit before
+    Seconds(0.5f);
+    e->enemyLogic->Knockback({1, 0, 0}, 4, 0.2f);
+    FramesUntil([&] { return !e->enemyLogic->knockbackState->IsRunning(); }, 60);
+    const float x = e->enemyLogic->BodyPosition().x;
+    EXPECT_GT(x, 18.5f);
+    EXPECT_LE(x, 19.6f);
+    NavHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition(e->enemyLogic->BodyPosition(), 0.05f, &hit));
 }
 
 TEST_F(EnemyStatesTest, AStateThatCannotBeInterruptedRefusesKnockbacksNotStuns) {

@@ -1,5 +1,6 @@
 #include "game/analytics/RewardedVideoOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include "engine/scene/Engine.h"
@@ -20,6 +21,7 @@ constexpr Color kBackdrop{0.05f, 0.04f, 0.09f, 1};
 constexpr Color kAdTop{0.98f, 0.45f, 0.3f, 1};
 constexpr Color kAdBottom{0.45f, 0.2f, 0.75f, 1};
 constexpr Color kDim{0.75f, 0.73f, 0.82f, 1};
+constexpr float kBarHeight = 34;
 
 GameObject* Child(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* go = GameObject::CreateChild(parent, name);
@@ -55,8 +57,10 @@ void RewardedVideoOverlay::Show(float secondsLeft) {
     const int whole = static_cast<int>(std::ceil(secondsLeft));
     if (TextLabel* t = countdownText.get())
         t->text = whole > 0 ? "Reward in " + std::to_string(whole) + " s" : "Reward earned!";
+    // Grows from a round dot to the whole track.
+    const float done = std::clamp(1 - secondsLeft / AdsSdk::kRewardedVideoSeconds, 0.f, 1.f);
     if (UiImage* bar = progressBar.get())
-        bar->fillAmount = 1 - secondsLeft / AdsSdk::kRewardedVideoSeconds;
+        bar->GetComponent<RectNode>()->SetSize({kBarHeight + (kBarWidth - kBarHeight) * done, kBarHeight});
 }
 
 void RewardedVideoOverlay::FitSafeArea() {
@@ -111,13 +115,11 @@ GameObject* OpenRewardedVideoOverlay() {
     line->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Text(*line, "Watch it all for your reward", 44, {1, 1, 1, 0.85f});
 
-    GameObject* track = Child(inner, "ProgressTrack", {0.5f, 0}, {0, 330}, {RewardedVideoOverlay::kBarWidth, 34});
+    GameObject* track = Child(inner, "ProgressTrack", {0.5f, 0}, {0, 330}, {RewardedVideoOverlay::kBarWidth, kBarHeight});
     track->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
     Image(*track, SpriteFactory::RoundedRect(17), {1, 1, 1, 0.18f}, true);
-    GameObject* bar = GameObject::CreateChild(track->node(), "Bar");
-    bar->AddComponent<RectNode>()->Stretch();
-    UiImage* barImg = Image(*bar, SpriteFactory::RoundedRect(17), {1, 0.8f, 0.2f, 1}, false);
-    barImg->SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0);
+    GameObject* bar = Child(track->node(), "Bar", {0, 0.5f}, {0, 0}, {kBarHeight, kBarHeight});
+    UiImage* barImg = Image(*bar, SpriteFactory::RoundedRect(17), {1, 0.8f, 0.2f, 1}, true);
     overlay->progressBar = barImg;
 
     GameObject* countdown = Child(inner, "Countdown", {0.5f, 0}, {0, 210}, {900, 90});

@@ -19,7 +19,7 @@ public:
     static constexpr float kBarWidth = 760;
 
     Ref<TextLabel> countdownText;
-    Ref<UiImage> progressBar;  // filled as the advert plays
+    Ref<UiImage> progressBar;  // grows along its track as the advert plays
     Ref<RectNode> safeArea;    // holds all but the backdrop, clear of a notch and system bars
     bool endedBySdk = false;   // the SDK took it down itself (its advert is over)
 

@@ -142,6 +142,10 @@ PiggyBankPopup* BuildPiggyBank(SceneNode& root) {
         const Vec2 half{(claim->sizeDelta.x - 30) * 0.5f, claim->sizeDelta.y};
         const Vec2 at = claim->anchoredPosition;
         claim->SetSize(half).SetPosition({at.x - (half.x + 30) * 0.5f, at.y});
+        // Half a row leaves no room for the check beside the caption: the caption alone.
+        if (SceneNode* icon = claim->node().Find("Face/Icon")) icon->gameObject()->SetActive(false);
+        if (SceneNode* label = claim->node().Find("Face/Label"))
+            label->gameObject()->GetComponent<RectNode>()->Stretch({24, 0, 24, 0});
         RVButton* advert = SB::AdvertButton(built.card->node(), "AdvertTripleButton", "PiggyBankTriple",
                                             "x" + std::to_string(PiggyBankPopup::kAdvertTimes), SB::kPurple,
                                             claim->anchorMin, {at.x + (half.x + 30) * 0.5f, at.y}, half);

@@ -184,6 +184,10 @@ RVButton* ScreenBuilder::AdvertButton(SceneNode& parent, const std::string& name
     GameObject* go = button->gameObject();
     const bool active = go->activeSelf();
     go->SetActive(false);
+    // A small "AD" tag on the top edge tells this button plays an advert.
+    GameObject* tag = Rect(go->node(), "AdTag", {0, 1}, {18, 18}, {84, 48});
+    Rounded(*tag, {1.f, 0.84f, 0.25f, 1}, 16, 4, Color::White())->raycastTarget = false;
+    PlainLabel(*Fill(tag->node(), "Text"), "AD", 30, kInk);
     auto* rv = go->AddComponent<RVButton>();
     rv->rvPlacementName = placement;
     rv->btn = button;

@@ -81,7 +81,8 @@ TEST_F(RewardedVideoTest, AWatchedAdvertCoversTheScreenCountsDownAndRewardsBefor
     EXPECT_EQ(Countdown(), "Reward in 3 s");
     GameObject* bar = UiAutomation::Find("RewardedVideoOverlay/Safe/ProgressTrack/Bar");
     ASSERT_NE(bar, nullptr);
-    EXPECT_NEAR(bar->GetComponent<UiImage>()->fillAmount, 0.42f, 0.02f);
+    const float grown = bar->GetComponent<RectNode>()->sizeDelta.x / RewardedVideoOverlay::kBarWidth;
+    EXPECT_NEAR(grown, 0.44f, 0.02f) << "two fifths of the way, from a dot";
 
     ASSERT_TRUE(FramesUntil([] { return !AdsSdk::IsShowingRewardedVideo(); }, 200));
     EXPECT_NEAR(Time::unscaledTime(), AdsSdk::kRewardedVideoSeconds, 0.1f);
@@ -117,6 +118,13 @@ TEST_F(RewardedVideoTest, ClosingEarlyGivesNoReward) {
     AdsSdk::ShowRewardedVideo("Spot");
     GameObject::DestroyImmediate(UiAutomation::Find("RewardedVideoOverlay"));
     EXPECT_FALSE(AdsSdk::IsShowingRewardedVideo());
+    EXPECT_EQ(events, (Events{"started Spot", "unavailable", "closed Spot", "available"}));
+}
+
+TEST_F(RewardedVideoTest, TheGameEndingMidAdvertEndsItUnwatched) {
+    AdsSdk::ShowRewardedVideo("Spot");
+    Frames(30);
+    engine.reset();
     EXPECT_EQ(events, (Events{"started Spot", "unavailable", "closed Spot", "available"}));
 }
 

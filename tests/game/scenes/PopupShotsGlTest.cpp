@@ -1,5 +1,5 @@
-// The game drawn by the GL renderer at 1080x1920 with the perk choice, the armory and the wheel of
-// fate open over the board, and a rewarded advert playing over the perk choice: each popup's card
+// The game drawn by the GL renderer at 1080x1920 with the perk choice, the armory, the wheel of
+// fate and the piggy bank open over the board, and a rewarded advert playing over the perk choice: each popup's card
 // is drawn in its panel colour where it is laid out, and the advert covers the whole screen.
 // Saves the shots under the build's screenshots folder. Skips without a display.
 #include <gtest/gtest.h>
@@ -103,6 +103,7 @@ TEST_F(PopupShotsGl, ThePerkPopupsAndTheWheelOverTheBoardAndAnAdvertOverAll) {
         {Popups::PerkSelect, "perk_choice.png"},
         {Popups::Armory, "armory.png"},
         {Popups::OuijaWheelOfFate, "wheel_of_fate.png"},
+        {Popups::PiggyBank, "piggy_bank.png"},
     };
     for (const auto& s : shots) {
         SCOPED_TRACE(s.file);

@@ -33,12 +33,19 @@ NavBakeParams NavSurface::CheckedParams() const {
     return p;
 }
 
+NavSettings NavSurface::CheckedSettings(const NavSettings& s) {
+    NavSettings c = s;
+    c.avoidancePredictionTime = Limit(s.avoidancePredictionTime, 0.05f, 5.f, "NavMesh settings", "avoidancePredictionTime");
+    c.avoidanceIterations = Limit(s.avoidanceIterations, 1, 10, "NavMesh settings", "avoidanceIterations");
+    return c;
+}
+
 bool NavSurface::BuildNavMesh() {
     const auto start = std::chrono::steady_clock::now();
     NavRegistry& reg = NavRegistry::Get();
     const NavTriangles tris = CollectNavGeometry(*gameObject(), params.geometry, params.layers);
     std::string why;
-    std::unique_ptr<NavMeshData> baked = NavMeshData::Bake(tris, CheckedParams(), reg.settings, &why);
+    std::unique_ptr<NavMeshData> baked = NavMeshData::Bake(tris, CheckedParams(), CheckedSettings(reg.settings), &why);
     bakeMs_ = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     // Agents leave the old crowd before it goes; they come back onto the new one below.
@@ -156,10 +163,7 @@ void NavSurface::Step(float dt, int* pathBudget) {
     if (!data_) return;
     const NavSettings& s = NavRegistry::Get().settings;
     if (s.avoidancePredictionTime != appliedPrediction_ || s.avoidanceIterations != appliedIterations_) {
-        NavSettings checked = s;
-        checked.avoidancePredictionTime = Limit(s.avoidancePredictionTime, 0.05f, 5.f, "NavMesh settings", "avoidancePredictionTime");
-        checked.avoidanceIterations = Limit(s.avoidanceIterations, 1, 10, "NavMesh settings", "avoidanceIterations");
-        data_->ApplySettings(checked);
+        data_->ApplySettings(CheckedSettings(s));
         appliedPrediction_ = s.avoidancePredictionTime;
         appliedIterations_ = s.avoidanceIterations;
     }

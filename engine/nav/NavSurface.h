@@ -55,6 +55,7 @@ protected:
 private:
     friend class NavAgent;
     NavBakeParams CheckedParams() const;
+    static NavSettings CheckedSettings(const NavSettings& s);
     void Release(bool keepAgents, std::vector<NavAgent*>* detached);
     void PlanPaths(int* budget);
 

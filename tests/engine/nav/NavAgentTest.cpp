@@ -398,6 +398,10 @@ TEST_F(NavAgentTest, GlobalSettingsAreCheckedWhenTheCrowdsTakeThem) {
     EXPECT_TRUE(log->Contains("NavMesh settings: avoidanceIterations 40 is outside 1..10, using 10", LogLevel::Warning));
     Steps(3);
     EXPECT_EQ(log->Count("NavMesh settings"), 2);  // once per change, not per step
+    // A surface baked while they are out of range takes them checked too.
+    log->Clear();
+    Bake(Arena("Second", {100, 0, 0}, false));
+    EXPECT_TRUE(log->Contains("NavMesh settings: avoidanceIterations 40 is outside 1..10, using 10", LogLevel::Warning));
 }
 
 TEST_F(NavAgentTest, OutOfRangeAgentValuesAreClamped) {

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         SliceCase{"TorusFlat", [] { return Torus(1, 0.35f, 32, 16); }, SlicePlane::FromPointNormal({0, 0.01f, 0}, {0, 1, 0}), 2},
         // Across the ring: two discs.
         SliceCase{"TorusAcross", [] { return Torus(1, 0.35f, 32, 16); }, SlicePlane::FromPointNormal({0.01f, 0, 0}, {1, 0, 0.1f}), 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SliceCase>& tc) { return std::string(tc.param.name); });
 
 TEST(MeshSlicer, LevelCutOfACubeHasExactVolumesCentresAndPlanarCapUvs) {
     auto cube = meshes::Box();

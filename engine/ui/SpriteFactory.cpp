@@ -151,6 +151,38 @@ bool IconInside(IconShape shape, Vec2 p) {
         const float half = 0.78f * std::sqrt(std::max(0.f, 1.f - (p.y * p.y) / (0.95f * 0.95f)));
         return std::abs(p.x) <= half;
     }
+    case IconShape::Map: {
+        // A map folded in three, each panel tilted the other way, with a hole for the goal.
+        const float top[4] = {0.62f, 0.80f, 0.62f, 0.80f};
+        const float edges[4] = {-0.88f, -0.29f, 0.29f, 0.88f};
+        for (int i = 0; i < 3; ++i) {
+            const float l = edges[i] + (i ? 0.04f : 0.f), r = edges[i + 1] - (i < 2 ? 0.04f : 0.f);
+            if (p.x < l || p.x > r) continue;
+            const float t = (p.x - edges[i]) / (edges[i + 1] - edges[i]);
+            const float y = top[i] + (top[i + 1] - top[i]) * t;
+            if (p.y > y || p.y < y - 1.42f) return false;
+            return glm::length(p - Vec2(0.58f, 0.02f)) > 0.15f;
+        }
+        return false;
+    }
+    case IconShape::Speaker: {
+        // A speaker cone and two sound waves.
+        if (InPolygon(p, {{-0.85f, -0.28f}, {-0.5f, -0.28f}, {-0.05f, -0.72f}, {-0.05f, 0.72f}, {-0.5f, 0.28f}, {-0.85f, 0.28f}}))
+            return true;
+        const float wave = glm::length(p - Vec2(-0.05f, 0));
+        const bool ahead = p.x > 0.08f && std::abs(p.y) < (p.x + 0.05f) * 1.25f;
+        return ahead && ((wave >= 0.30f && wave <= 0.44f) || (wave >= 0.62f && wave <= 0.76f));
+    }
+    case IconShape::Note: {
+        // Two notes joined by a beam.
+        const Vec2 heads[2] = {{-0.45f, -0.55f}, {0.45f, -0.42f}};
+        for (Vec2 h : heads) {
+            const Vec2 q = p - h;
+            if ((q.x * q.x) / (0.28f * 0.28f) + (q.y * q.y) / (0.21f * 0.21f) <= 1.f) return true;
+            if (p.x >= h.x + 0.14f && p.x <= h.x + 0.28f && p.y >= h.y && p.y <= h.y + 1.2f) return true;
+        }
+        return InPolygon(p, {{-0.31f, 0.45f}, {0.73f, 0.65f}, {0.73f, 0.9f}, {-0.31f, 0.7f}});
+    }
     case IconShape::Count: break;
     }
     return false;

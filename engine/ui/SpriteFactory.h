@@ -14,7 +14,7 @@ namespace tl {
 // The order is the icon sheet's: <sprite=N> with N = the value shows that icon.
 enum class IconShape {
     Circle = 0, Ring, Star, Heart, Coin, Gem, Check, Cross, Plus, Minus, Play, Pause, Lock,
-    ArrowRight, ArrowLeft, Gear, Bolt, Die, Shield, Count
+    ArrowRight, ArrowLeft, Gear, Bolt, Die, Shield, Map, Speaker, Note, Count
 };
 
 class SpriteFactory {

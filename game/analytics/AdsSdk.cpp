@@ -17,6 +17,8 @@ namespace {
 struct SdkState {
     bool starting = false;
     bool initialized = false;
+    float startedAt = 0;  // real time of Initialize
+    float delay = 0;
     Event<> onInitialized;
     std::vector<std::string> memory;
     bool warnedWrite = false;
@@ -36,6 +38,8 @@ void AdsSdk::Initialize(float delaySeconds) {
     SdkState& s = S();
     if (s.starting || s.initialized) return;
     s.starting = true;
+    s.startedAt = Time::unscaledTime();
+    s.delay = delaySeconds;
     RoutineHelper::DelayedCall(delaySeconds, [] { InitializeNow(); }, {.unscaledTime = true});
 }
 
@@ -50,6 +54,14 @@ void AdsSdk::InitializeNow() {
 }
 
 bool AdsSdk::IsInitialized() { return S().initialized; }
+
+float AdsSdk::StartProgress() {
+    const SdkState& s = S();
+    if (s.initialized) return 1;
+    if (!s.starting) return 0;
+    if (s.delay <= 0) return 0.99f;
+    return std::clamp((Time::unscaledTime() - s.startedAt) / s.delay, 0.f, 0.99f);
+}
 Event<>& AdsSdk::OnInitialized() { return S().onInitialized; }
 
 void AdsSdk::Report(const std::string& eventName, nlohmann::json values) {

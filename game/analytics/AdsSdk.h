@@ -37,6 +37,8 @@ public:
     // Reports initialised now (raising OnInitialized once) when it has not yet.
     static void InitializeNow();
     static bool IsInitialized();
+    // How far the start has come, 0..1: 0 before Initialize, 1 once initialised (a splash's bar).
+    static float StartProgress();
     static Event<>& OnInitialized();
 
     // Analytics: one report, an event name and its values. Written at once.

@@ -1,5 +1,6 @@
 #include "game/board/CameraMove.h"
 
+#include <algorithm>
 #include <cmath>
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -75,7 +76,28 @@ void CameraMove::Start() {
 
 void CameraMove::LateUpdate() {
     if (started_ && (Aspect() != framedAspect_ || boardArea_ != framedArea_)) Reframe();
+    if (peekLeft_ >= 0 && (peekLeft_ -= Time::deltaTime()) < 0) EndPeek();
     if (!isShakingCamera && !isInCombat && !isFocusing) FollowPlayer();
+}
+
+bool CameraMove::ToggleOverviewPeek() {
+    if (peekLeft_ >= 0) {
+        // Back as soon as the flight out has arrived (at once when it has).
+        peekLeft_ = std::max(0.f, peekLeft_ - kPeekHoldSeconds);
+        return true;
+    }
+    Camera* o = overview.get();
+    if (!o || isInCombat || isShakingCamera || isFocusing) return false;
+    SetCombatCam(o, kPeekFlightSeconds);
+    peekMove_ = combatMoves_;
+    peekLeft_ = kPeekFlightSeconds + kPeekHoldSeconds;
+    return true;
+}
+
+void CameraMove::EndPeek() {
+    peekLeft_ = -1;
+    // Another move took the camera meanwhile: it brings the camera back itself.
+    if (peekMove_ == combatMoves_ && isInCombat) EndCombat(kPeekFlightSeconds);
 }
 
 Vec3 CameraMove::FollowTarget() const {
@@ -93,6 +115,7 @@ void CameraMove::FollowPlayer() {
 void CameraMove::SetCombatCam(const Camera* referenceCam, float transitionTime) {
     if (!referenceCam) return;
     isInCombat = true;
+    ++combatMoves_;
     const Vec3 s = pose_;
     const Quat r = node().rotation();
     const Vec3 refPos = referenceCam->node().position();

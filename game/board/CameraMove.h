@@ -55,6 +55,15 @@ public:
     void ZoomOut();
     void MoveToNextIsland(Vec3 newIslandPos, bool force = false);
 
+    // The map button: flies to the whole-board overview, holds it for kPeekHoldSeconds of game
+    // time and flies back; a second call while it holds flies back at once. Nothing happens
+    // while the camera is away for another reason (a fight, the start tile's overview) or
+    // shakes. True when the camera moves.
+    static constexpr float kPeekFlightSeconds = 0.4f;
+    static constexpr float kPeekHoldSeconds = 2.5f;
+    bool ToggleOverviewPeek();
+    bool peeking() const { return peekLeft_ >= 0; }
+
     // The part of the screen the board may use (between the top bar and the bottom controls).
     void SetBoardArea(const ViewArea& area);
     const ViewArea& boardArea() const { return boardArea_; }
@@ -80,6 +89,7 @@ private:
     Vec3 FollowTarget() const;
     void SetPose(const Vec3& position);
     void SetShakeOffset(const Vec3& offset);
+    void EndPeek();
     float Aspect() const;
 
     Vec3 pose_{0, 0, 0};
@@ -91,6 +101,9 @@ private:
     float framedAspect_ = 0;
     ViewArea framedArea_;
     bool started_ = false;
+    int combatMoves_ = 0;    // SetCombatCam calls so far: a peek ends only the move it began
+    int peekMove_ = -1;
+    float peekLeft_ = -1;    // game seconds the peek still holds; negative: no peek
 };
 
 }  // namespace tl

@@ -133,7 +133,8 @@ void BuildHome(GameObject& root, CanvasController& cc) {
     SceneNode& n = home->node();
     // A soft wash at the bottom so the button reads on any board colour.
     GameObject* wash = GameObject::CreateChild(n, "Wash");
-    wash->AddComponent<RectNode>()->SetAnchors({0, 0}, {1, 0.3f}).SetSize({0, 0});
+    // It runs on below the panel's bottom edge, under the system bars the safe area leaves out.
+    wash->AddComponent<RectNode>()->SetAnchors({0, 0}, {1, 0.3f}).SetSize({0, 400}).SetPosition({0, -200});
     auto* washImg = wash->AddComponent<UiImage>();
     washImg->SetSprite(SpriteFactory::VerticalGradient({0.14f, 0.1f, 0.3f, 0.5f}, {0.14f, 0.1f, 0.3f, 0}));
     washImg->raycastTarget = false;
@@ -160,19 +161,13 @@ void BuildMain(GameObject& root, CanvasController& cc) {
     GameObject* bar = Rect(n, "TopBar", {0.5f, 1}, {0, -24}, {1040, 200});
     RoundedImage(*bar, {1.f, 0.97f, 0.9f, 0.94f}, 48, 6, {1, 1, 1, 1})->raycastTarget = false;
     Button* pause = RoundButton(bar->node(), "PauseButton", IconShape::Pause, Palette::kOrange, {0, 0.5f}, {22, 0}, 140);
-    Button* map = RoundButton(bar->node(), "MapButton", IconShape::Star, Palette::kPurple, {1, 0.5f}, {-22, 14}, 130);
+    Button* map = RoundButton(bar->node(), "MapButton", IconShape::Map, Palette::kPurple, {1, 0.5f}, {-22, 14}, 130);
     GameObject* mapCaption = Rect(bar->node(), "MapCaption", {1, 0}, {-27, 8}, {120, 40});
     Label(*mapCaption, "MAP", 30, Palette::kPurple);
     ShadowLabel(bar->node(), "ProgressTitle", "BOSS", 44, {0.5f, 1}, {0, -16}, {560, 60}, Palette::kRed)->color = Palette::kRed;
-    GameObject* track = Rect(bar->node(), "ProgressTrack", {0.5f, 0}, {0, 36}, {640, 76});
-    RoundedImage(*track, {0.16f, 0.15f, 0.25f, 0.85f}, 38)->raycastTarget = false;
-    GameObject* fillGo = GameObject::CreateChild(track->node(), "ProgressFill");
-    fillGo->AddComponent<RectNode>()->Stretch({8, 8, 8, 8});
-    UiImage* fill = RoundedImage(*fillGo, Palette::kGreen, 30);
-    fill->type = UiImage::Type::Filled;  // a filled bar, cut from the left
-    fill->SetFill(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left, 0);
-    fill->raycastTarget = false;
-    GameObject* numbers = Fill(track->node(), "ProgressNumbers");
+    UiImage* fill = PillBar(bar->node(), "Progress", {0.5f, 0}, {0, 36}, {640, 76}, {0.16f, 0.15f, 0.25f, 0.85f},
+                            Palette::kGreen, 8);
+    GameObject* numbers = Fill(*fill->node().parent(), "ProgressNumbers");
     counters->progressText = Label(*numbers, "0 / 0", 40);
 
     // Under the bar: the loop under way and the coins.
@@ -215,6 +210,7 @@ void BuildMain(GameObject& root, CanvasController& cc) {
     }
     OnClick(roll, [main] { main->ClickedRollDice(); });
     OnClick(pause, [main] { main->PauseGame(); });
+    OnClick(map, [main] { main->ClickedMap(); });
     main->rollButton = roll;
     main->pauseBtn = pause;
     main->mapBtn = map;
@@ -279,7 +275,7 @@ GameObject* BuildMoveCounter(Scene& scene, GameObject* hero) {
     counter->numberText = text;
     counter->c = canvas;
     counter->hero = hero;
-    counter->heightAboveHero = 2.5f;
+    counter->heightAboveHero = 3.2f;
     return go;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/board/CameraMove.h"
 #include "game/board/DiceThrowerPrecalc.h"
 #include "game/board/MainBoard.h"
 #include "game/framework/RoutineHelper.h"
@@ -73,6 +74,7 @@ void MainUI::ClickedRollDice() {
     HideGoalText();
     HideDiceSum();
     SetButtonsInteractable(false);
+    if (CameraMove* cam = CameraMove::Instance(); cam && cam->peeking()) cam->ToggleOverviewPeek();
     int rollA = Random::Range(1, 7);
     int rollB = Random::Range(1, 7);
     const int sumRoll = rollA + rollB;
@@ -133,6 +135,10 @@ void MainUI::ReadyToRoll() { SetButtonsInteractable(true); }
 
 void MainUI::ClickedTalentCards() {
     Close([] { CanvasController::Open(CanvasController::Panels::TalentCards); });
+}
+
+void MainUI::ClickedMap() {
+    if (CameraMove* cam = CameraMove::Instance()) cam->ToggleOverviewPeek();
 }
 
 void MainUI::PauseGame() { CanvasController::Open(CanvasController::Popups::Pause); }

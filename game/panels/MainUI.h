@@ -43,6 +43,8 @@ public:
     void ClickedRollDice();
     void ClickedTalentCards();
     void PauseGame();
+    // The map button: a look at the whole board, and back (a roll brings the camera back too).
+    void ClickedMap();
 
     void ReadyToRoll();
     void ShowGoalText();

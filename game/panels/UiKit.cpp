@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/scene/GameObject.h"
+#include "game/panels/PillFill.h"
 #include "game/screens/DisabledLook.h"
 #include "game/screens/ScreenBuilder.h"
 
@@ -54,6 +55,20 @@ TextLabel* OutlinedLabel(SceneNode& parent, const std::string& name, const std::
     TextLabel* label = Label(*go, text, size, color);
     label->wordWrap = false;
     return label;
+}
+
+UiImage* PillBar(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                 const Color& trackColor, const Color& fillColor, float inset, int border, const Color& borderColor) {
+    GameObject* track = Rect(parent, name, anchor, position, size);
+    const int round = static_cast<int>(size.y * 0.5f);
+    RoundedImage(*track, trackColor, round, border, borderColor)->raycastTarget = false;
+    GameObject* fillGo = GameObject::CreateChild(track->node(), name + "Fill");
+    fillGo->AddComponent<RectNode>();
+    UiImage* fill = RoundedImage(*fillGo, fillColor, std::max(1, round - static_cast<int>(inset)));
+    fill->fillAmount = 0;
+    fill->raycastTarget = false;
+    fillGo->AddComponent<PillFill>()->inset = inset;
+    return fill;
 }
 
 Button* BigButton(SceneNode& parent, const std::string& name, const std::string& text, const Color& color,

@@ -53,6 +53,12 @@ TextLabel* OutlinedLabel(SceneNode& parent, const std::string& name, const std::
                          Vec2 anchor, Vec2 position, Vec2 rectSize, const Color& color = Palette::kWhite,
                          const Color& outline = {0.16f, 0.12f, 0.32f, 1});
 
+// A rounded track with a rounded fill in it (`PillFill`, `inset` units inside the track) that
+// starts empty; returns the fill's image: its fillAmount is the bar's value, its parent the track.
+UiImage* PillBar(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                 const Color& trackColor, const Color& fillColor, float inset, int border = 0,
+                 const Color& borderColor = Palette::kWhite);
+
 // A chunky button: a coloured rounded face over a darker lip, with an optional icon left of
 // the text (or alone when the text is empty). Returns the button; the face is its object.
 Button* BigButton(SceneNode& parent, const std::string& name, const std::string& text, const Color& color,

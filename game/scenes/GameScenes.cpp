@@ -19,6 +19,7 @@
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
 #include "game/panels/MoveCounterCanvas.h"
+#include "game/panels/SplashScreen.h"
 #include "game/perks/PerkContent.h"
 #include "game/perks/PlayerPerks.h"
 #include "game/pools/ObjectPool.h"
@@ -67,6 +68,7 @@ void BuildPreloaderScene(Scene& scene) {
     camObj->SetTag("MainCamera");
     auto* cam = camObj->AddComponent<Camera>();
     cam->backgroundColor = {0.58f, 0.82f, 0.96f, 1};
+    BuildSplashScreen(scene);
     GameObject::Create("Preloader", &scene)->AddComponent<Preloader>();
 }
 

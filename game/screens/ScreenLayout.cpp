@@ -15,7 +15,7 @@ namespace {
 // In IconShape order.
 constexpr std::array<const char*, static_cast<size_t>(IconShape::Count)> kIconNames{
     "Circle", "Ring",  "Star",  "Heart", "Coin",       "Gem",       "Check", "Cross", "Plus", "Minus",
-    "Play",   "Pause", "Lock",  "ArrowRight", "ArrowLeft", "Gear", "Bolt",  "Die",   "Shield"};
+    "Play",   "Pause", "Lock",  "ArrowRight", "ArrowLeft", "Gear", "Bolt",  "Die",   "Shield", "Map", "Speaker", "Note"};
 
 // Sizes on the 1080 x 1920 reference canvas.
 constexpr Limits<float> kTextSizes{1.f, 400.f};

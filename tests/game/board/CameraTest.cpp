@@ -92,6 +92,46 @@ TEST_F(CameraTest, CombatPoseAndBackEndWhereTheFollowWantsToBe) {
     }
 }
 
+// The map button's look at the whole board: held for its time and back, ended early by a
+// second tap, left to a move that takes the camera meanwhile, refused while the camera is away.
+TEST_F(CameraTest, TheMapPeekShowsTheOverviewAndComesBack) {
+    Camera* overview = board->fullBoardCameraRef.get();
+    ASSERT_NE(overview, nullptr);
+    const float flight = CameraMove::kPeekFlightSeconds, hold = CameraMove::kPeekHoldSeconds;
+    auto atOverview = [&] { return Gap(CamPos(), overview->node().position()) < 1e-3f; };
+    auto atRest = [&] { return !cam()->isInCombat && Gap(CamPos(), cam()->restPosition()) < 0.05f; };
+
+    ASSERT_TRUE(cam()->ToggleOverviewPeek());
+    EXPECT_TRUE(cam()->peeking());
+    Frames(static_cast<int>((flight + hold * 0.5f) * 60));
+    EXPECT_TRUE(atOverview()) << "held on the overview";
+    EXPECT_TRUE(cam()->ToggleOverviewPeek()) << "a second tap: back now";
+    ASSERT_TRUE(FramesUntil(atRest, static_cast<int>(flight * 60) + 10));
+    EXPECT_FALSE(cam()->peeking());
+
+    ASSERT_TRUE(cam()->ToggleOverviewPeek());
+    ASSERT_TRUE(FramesUntil(atRest, static_cast<int>((2 * flight + hold) * 60) + 10)) << "back by itself";
+
+    // A tap during the flight out comes back once it has arrived, never from mid-air.
+    ASSERT_TRUE(cam()->ToggleOverviewPeek());
+    Frames(6);
+    cam()->ToggleOverviewPeek();
+    ASSERT_TRUE(FramesUntil(atOverview, static_cast<int>(flight * 60) + 2));
+    ASSERT_TRUE(FramesUntil(atRest, static_cast<int>(flight * 60) + 10));
+
+    // The start tile's overview takes over mid-peek: the camera stays until that one ends.
+    ASSERT_TRUE(cam()->ToggleOverviewPeek());
+    Frames(30);
+    cam()->SetCombatCam(overview, 0.5f);
+    Frames(static_cast<int>((flight + hold) * 60) + 10);
+    EXPECT_FALSE(cam()->peeking());
+    EXPECT_TRUE(cam()->isInCombat) << "the peek's end left the other move alone";
+    EXPECT_TRUE(atOverview());
+    EXPECT_FALSE(cam()->ToggleOverviewPeek()) << "no peek while the camera is away";
+    cam()->EndCombat(0.5f);
+    ASSERT_TRUE(FramesUntil(atRest, 60));
+}
+
 // Every tile of the board inside the part of the screen the panels leave free, on every phone
 // shape and in every pose: the overview, the follow at rest and leaning to each corner.
 struct Screen {

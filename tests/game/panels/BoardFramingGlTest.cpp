@@ -10,16 +10,19 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/UiModule.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardSeams.h"
 #include "game/board/BoardSceneBuilder.h"
 #include "game/board/BoardTile.h"
 #include "game/board/CameraMove.h"
+#include "game/board/GameManager.h"
 #include "game/board/MainBoard.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
 #include "game/screens/CanvasController.h"
+#include "game/screens/SettingsPopup.h"
 #include "support/OffscreenGl.h"
 
 namespace tl::test {
@@ -31,8 +34,12 @@ protected:
         engine.reset();
         UninstallBoardSeams();
     }
-    bool Open() {
+    // The board scene and the game's canvas; `run`: dressed tiles and the main panel, as after
+    // the play button, else the home panel over the undressed board, as at launch.
+    bool Open(Vec2 size = {540, 960}, bool run = true) {
         SdlPlatformOptions window;
+        window.width = static_cast<int>(size.x);
+        window.height = static_cast<int>(size.y);
         window.safeAreaInsets = kInsets;
         std::string skip;
         auto platform = OpenWindowOrSkip(window, &skip);
@@ -48,8 +55,13 @@ protected:
         BuildGameCanvas();
         engine->Frame(1.0 / 60);
         board = MainBoard::Instance();
-        board->InitTiles();  // dressed tiles, as after the play button
-        CanvasController::Open(CanvasController::Panels::Main);
+        if (!board) return false;
+        if (run) {
+            board->InitTiles();
+            CanvasController::Open(CanvasController::Panels::Main);
+        } else {
+            GameManager::Instance();  // as at launch: it opens the home panel
+        }
         return renderer->ok() && board;
     }
     Image Shot(const std::string& file) {
@@ -95,6 +107,33 @@ TEST_F(BoardFramingGl, TheFollowAndTheOverviewShowEveryTile) {
     CameraMove::Instance()->SetCombatCam(board->fullBoardCameraRef.get(), 0.5f);
     for (int i = 0; i < 45; ++i) engine->Frame(1.0 / 60);
     ExpectEveryTileInFrame(Shot("board_overview.png"), "overview");
+}
+
+// The settings popup over the home screen on the game's own canvas, at the size of the
+// pictures in docs/: the card with its title ribbon and every switch lie inside the safe area.
+TEST_F(BoardFramingGl, TheSettingsPopupOverHomeFitsTheSafeArea) {
+    if (!Open({1080, 1920}, false)) GTEST_SKIP() << "no display";
+    for (int i = 0; i < 30; ++i) engine->Frame(1.0 / 60);
+    CanvasController::Open(CanvasController::Popups::Settings);
+    for (int i = 0; i < 40; ++i) engine->Frame(1.0 / 60);
+    ASSERT_FALSE(Shot("settings_popup.png").empty());
+    SettingsPopup* settings = CanvasController::GetPopup<SettingsPopup>();
+    ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy());
+    std::vector<SceneNode*> parts;
+    auto collect = [&](auto&& self, SceneNode& n) -> void {
+        const std::string& name = n.gameObject()->name();
+        if (name == "Card" || name == "Ribbon" || name == "Switch") parts.push_back(&n);
+        for (int i = 0; i < n.childCount(); ++i) self(self, *n.GetChild(i));
+    };
+    collect(collect, settings->node());
+    const Vec2 size = engine->platform().ScreenSize();
+    for (SceneNode* n : parts) {
+        for (Vec2 c : n->gameObject()->GetComponent<RectNode>()->ScreenCorners()) {
+            EXPECT_TRUE(c.x >= kInsets.x && c.x <= size.x - kInsets.z && c.y >= kInsets.y && c.y <= size.y - kInsets.w)
+                << n->gameObject()->name() << " corner at " << c.x << ", " << c.y;
+        }
+    }
+    EXPECT_GE(parts.size(), 5u) << "the card, its ribbon and three switches";
 }
 
 }  // namespace

@@ -202,6 +202,51 @@ TEST_F(PanelsTest, TheRunCountersShowTheLoopAndTheWayToTheBoss) {
     EXPECT_EQ(counters->progressText->text, "12 / 120");
 }
 
+// The boss bar's fill keeps its round ends: a share of the track, never narrower than it is
+// tall, nothing drawn when empty; the image stays sliced so the ends are never squashed.
+TEST_F(PanelsTest, TheBossBarFillIsAPillAtEveryAmount) {
+    CanvasController::Open(CanvasController::Panels::Main);
+    Frames(20);
+    UiImage* fill = main->progressFill.get();
+    ASSERT_NE(fill, nullptr);
+    auto* rect = fill->GetComponent<RectNode>();
+    const Vec2 track = fill->node().parent()->gameObject()->GetComponent<RectNode>()->size();
+    const Vec2 room = track - Vec2(16);  // 8 units inside the track on every side
+    struct Case { float amount, width; bool drawn; };
+    for (const Case c : {Case{0, 0, false}, Case{0.01f, room.y, true}, Case{0.5f, room.x * 0.5f, true},
+                         Case{1, room.x, true}, Case{3, room.x, true}}) {
+        fill->fillAmount = c.amount;
+        Frames(1);
+        EXPECT_EQ(fill->enabled(), c.drawn) << c.amount;
+        EXPECT_EQ(fill->type, UiImage::Type::Sliced);
+        if (c.drawn) {
+            EXPECT_NEAR(rect->size().x, c.width, 1e-3f) << c.amount;
+        }
+        EXPECT_NEAR(rect->size().y, room.y, 1e-3f);
+    }
+}
+
+// The map button (a folded map, captioned) flies the camera to the whole board and back; a
+// roll brings it back at once.
+TEST_F(PanelsTest, TheMapButtonShowsTheWholeBoardAndARollBringsTheCameraBack) {
+    CanvasController::Open(CanvasController::Panels::Main);
+    Frames(30);
+    CameraMove* cam = CameraMove::Instance();
+    Button* map = main->mapBtn.get();
+    ASSERT_TRUE(map && map->IsInteractable());
+    Input::InjectTap(UiAutomation::ScreenCenter(*map->gameObject()));
+    Frames(3);
+    EXPECT_TRUE(cam->peeking());
+    EXPECT_TRUE(cam->isInCombat);
+    Frames(40);
+    Input::InjectTap(UiAutomation::ScreenCenter(*main->rollButton->gameObject()));
+    Frames(3);
+    EXPECT_FALSE(cam->peeking());
+    EXPECT_TRUE(cam->isInCombat) << "on its way back";
+    ASSERT_TRUE(FramesUntil([&] { return !cam->isInCombat; }, 40));
+    EXPECT_FALSE(cam->peeking());
+}
+
 TEST_F(PanelsTest, ADisabledButtonGreysEveryPieceOnTheSameShapeAndComesBackExactly) {
     CanvasController::Open(CanvasController::Panels::Main);
     Frames(20);

@@ -10,6 +10,9 @@
 #include "game/feedback/ScaleEffect.h"
 #include "game/panels/HomeUI.h"
 #include "game/panels/MainUI.h"
+#include "game/panels/SplashScreen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
 #include "game/screens/CanvasController.h"
 #include "tests/game/scenes/GameFixture.h"
 
@@ -35,6 +38,35 @@ TEST_F(GameTest, ThePreloaderWaitsForTheSdkThenTheBoardOpensOnHome) {
     EXPECT_FALSE(CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return main->goalBox && main->goalBox->activeSelf(); }, 60));
     EXPECT_EQ(main->goalText->text, "DEFEAT THE BOSS\r\nPass around 3 times to fight");
+}
+
+// The first frames show the splash, not an empty sky: its bar fills while the SDK starts and
+// never runs ahead of it, goes full with the board, then the splash fades and is gone.
+TEST_F(GameTest, TheSplashFillsWhileThePreloaderWaitsThenFadesOverHome) {
+    SceneManager::LoadScene(0);
+    Frames(1);
+    GameObject* root = SceneManager::KeepAliveScene()->FindByName("Splash");
+    ASSERT_NE(root, nullptr) << "it outlives the preloader's scene";
+    auto* splash = root->GetComponent<SplashScreen>();
+    ASSERT_NE(splash, nullptr);
+    Ref<SplashScreen> alive(splash);
+    float last = splash->shown();
+    while (Active()->buildIndex() == 0) {
+        ASSERT_LE(splash->shown(), AdsSdk::StartProgress() + 1e-6f);
+        Frames(1);
+        ASSERT_TRUE(alive) << "it stays until the board is there";
+        ASSERT_GE(splash->shown(), last);
+        last = splash->shown();
+        ASSERT_LT(Time::frameCount(), 120);
+    }
+    EXPECT_GT(last, 0.3f) << "the bar moved while the player waited";
+    ASSERT_TRUE(FramesUntil([&] { return !alive || splash->shown() >= 1.f; }, 30));
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(splash->percent->text, "LOADING 100%");
+    ASSERT_TRUE(FramesUntil([&] { return !alive || splash->group->alpha < 0.5f; }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return !alive; }, 60));
+    EXPECT_EQ(SceneManager::KeepAliveScene()->FindByName("Splash"), nullptr);
+    EXPECT_TRUE(CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf());
 }
 
 TEST_F(GameTest, PauseStopsTheGameAndHomeReloadsTheBoardReadyToRoll) {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Takes the pictures in docs/ from the built game under Xvfb: the splash, home, the board in
+# the follow pose, a dice throw at rest with its sum, the settings popup, and the board on a
+# tall phone with a notch and on a tablet. Every frame counts 1/60 s in a screenshot run, so
+# the same frame of the same seed is the same moment on any machine.
+#   BUILD_DIR=build ./scripts/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+game="$build/app/tileloop"
+[ -x "$game" ] || { echo "build the game first ($game not found)" >&2; exit 1; }
+
+shot() {  # shot FILE FRAMES [flags...]
+    local file=$1 frames=$2 data
+    shift 2
+    data=$(mktemp -d)
+    local rc=0
+    xvfb-run -a -s "-screen 0 1536x2340x24" "$game" --data-dir "$data" --seed 1 --frames "$frames" \
+        --screenshot "docs/$file" "$@" > /dev/null 2>&1 || rc=$?
+    rm -rf "$data"
+    # 3: a bot's run cut short by --frames, as a picture run means it to be.
+    if [ "$rc" -ne 0 ] && [ "$rc" -ne 3 ]; then echo "failed ($rc): $file" >&2; exit 1; fi
+    echo "docs/$file"
+}
+
+shot splash.png 8
+shot home.png 90
+shot dice.png 300 --autoplay
+shot board.png 370 --autoplay
+shot board_tall.png 370 --autoplay --window 1080x2340 --safe-area 130,70
+shot board_tablet.png 370 --autoplay --window 1536x2048
+# The settings popup over home comes from the framing test, which opens it on the game's canvas.
+xvfb-run -a -s "-screen 0 1080x1920x24" "$build/tests/game/panels/panels_tests" \
+    --gtest_filter='BoardFramingGl.TheSettingsPopupOverHomeFitsTheSafeArea' > /dev/null
+cp "$build/screenshots/settings_popup.png" docs/settings_popup.png
+echo docs/settings_popup.png

@@ -156,8 +156,8 @@ bool IconInside(IconShape shape, Vec2 p) {
         const float top[4] = {0.62f, 0.80f, 0.62f, 0.80f};
         const float edges[4] = {-0.88f, -0.29f, 0.29f, 0.88f};
         for (int i = 0; i < 3; ++i) {
-            const float l = edges[i] + (i ? 0.04f : 0.f), r = edges[i + 1] - (i < 2 ? 0.04f : 0.f);
-            if (p.x < l || p.x > r) continue;
+            const float from = edges[i] + (i ? 0.04f : 0.f), to = edges[i + 1] - (i < 2 ? 0.04f : 0.f);
+            if (p.x < from || p.x > to) continue;
             const float t = (p.x - edges[i]) / (edges[i + 1] - edges[i]);
             const float y = top[i] + (top[i + 1] - top[i]) * t;
             if (p.y > y || p.y < y - 1.42f) return false;

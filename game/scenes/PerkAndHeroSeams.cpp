@@ -2,9 +2,12 @@
 
 #include <memory>
 #include "game/board/BoardSeams.h"
+#include "game/board/BoardScreens.h"
+#include "game/hero/PlayerController.h"
 #include "game/hero/PlayerHealth.h"
 #include "game/perks/Perks.h"
 #include "game/perks/PlayerPerks.h"
+#include "game/screens/UIQueue.h"
 
 namespace tl {
 
@@ -53,6 +56,12 @@ void InstallPerkAndHeroSeams() {
     PlayerHealth::Install();
     BoardPerks::Install(std::make_shared<RunPerks>());
     BoardHero::Install(std::make_shared<SavedHero>());
+    // A second after the killing hit: the run is lost, whatever else was waiting to show.
+    PlayerController::showGameOverLost = [] {
+        BoardScreens::Get().SetGameOverWon(false);
+        UIQueue::ClearQueue();
+        BoardScreens::Get().OpenPopup(BoardScreens::Popup::GameOver, nullptr);
+    };
 }
 
 }  // namespace tl

@@ -88,8 +88,7 @@ protected:
         GameObject* go = GameObject::Create("Enemy");
         go->SetLayer(combat_layers::kEnemy);
         go->node().SetPosition(pos);
-        auto* body = go->AddComponent<Rigidbody>();
-        body->isKinematic = true;
+        go->AddComponent<Rigidbody>()->SetKinematic(true);  // already built: the field alone is too late
         auto* col = go->AddComponent<CapsuleCollider>();
         col->radius = 0.5f;
         col->height = 2;

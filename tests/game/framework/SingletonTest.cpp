@@ -112,20 +112,44 @@ TEST_F(SingletonTest, LoadedSingletonCopiesItsTemplateOrInitsTheOneInTheScene) {
     EXPECT_EQ(placed->inits, 1);
 }
 
-TEST_F(SingletonTest, LoadedSingletonMadeInsideASceneBuilderIsInitialisedAfterItsCreationHook) {
+TEST_F(SingletonTest, LoadedSingletonMadeInsideABuilderIsInitialisedAfterItsCreationHookBeforeItReturns) {
     Resources::RegisterTemplate("Singletons/LoadedThing", [](Scene& s) {
         GameObject* go = GameObject::Create("template root", &s);
         go->AddComponent<LoadedThing>();
         return go;
     });
     LoadedThing* fromBuilder = nullptr;
-    SceneManager::RegisterScene("WithLoadedThing", [&](Scene&) { fromBuilder = LoadedThing::Instance(); });
-    SceneManager::LoadScene("WithLoadedThing");
-    Frames(1);
-    ASSERT_NE(fromBuilder, nullptr);
-    EXPECT_TRUE(fromBuilder->awokenBeforeInit);
-    EXPECT_EQ(LoadedThing::Instance(), fromBuilder);
-    EXPECT_EQ(fromBuilder->inits, 1);
+    int initsAtReturn = -1;
+    bool awokenAtInit = false;
+    auto ask = [&] {
+        fromBuilder = LoadedThing::Instance();
+        if (!fromBuilder) return;
+        initsAtReturn = fromBuilder->inits;
+        awokenAtInit = fromBuilder->awokenBeforeInit;
+    };
+    SceneManager::RegisterScene("WithLoadedThing", [&](Scene&) { ask(); });
+    Resources::RegisterTemplate("Test/AsksForLoadedThing", [&](Scene& s) {
+        ask();
+        return GameObject::Create("asker", &s);
+    });
+    for (const bool inScene : {true, false}) {
+        SCOPED_TRACE(inScene ? "scene builder" : "template builder");
+        fromBuilder = nullptr;
+        if (inScene) {
+            SceneManager::LoadScene("WithLoadedThing");
+            Frames(1);
+        } else {
+            ASSERT_NE(Resources::Instantiate("Test/AsksForLoadedThing"), nullptr);
+        }
+        ASSERT_NE(fromBuilder, nullptr);
+        EXPECT_EQ(initsAtReturn, 1) << "Init has run when Instance returns";
+        EXPECT_TRUE(awokenAtInit) << "Init comes after the creation hook";
+        EXPECT_EQ(LoadedThing::Instance(), fromBuilder);
+        EXPECT_EQ(fromBuilder->inits, 1);
+        // The next round copies its own: this one goes with its scene.
+        GameObject::Destroy(fromBuilder->gameObject());
+        Frames(1);
+    }
     Resources::ClearTemplates();
 }
 

@@ -16,6 +16,21 @@ protected:
     void Update() override {}
 };
 
+// What most of a world is: parts that are drawn or collide but have no per-frame hook.
+class Scenery : public Component {
+protected:
+    void Awake() override {}
+};
+
+// range(0) other objects; with range(1) 1 they have an Update hook, with 0 they are scenery.
+void MakeOthers(const benchmark::State& state) {
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* go = GameObject::Create("other");
+        if (state.range(1)) go->AddComponent<Empty>();
+        else go->AddComponent<Scenery>();
+    }
+}
+
 // A root with `children` children, each object with one component.
 GameObject* MakeTree(int children, Scene* scene = nullptr) {
     GameObject* root = GameObject::Create("enemy", scene);
@@ -27,7 +42,7 @@ GameObject* MakeTree(int children, Scene* scene = nullptr) {
 // Every frame 50 trees of 9 objects are destroyed and 50 new ones made, beside range(0) others.
 void BM_ReplaceFiftyTreesPerFrame(benchmark::State& state) {
     Engine engine(std::make_unique<HeadlessPlatform>());
-    for (int i = 0; i < state.range(0); ++i) GameObject::Create("other")->AddComponent<Empty>();
+    MakeOthers(state);
     std::vector<GameObject*> trees;
     for (int i = 0; i < 50; ++i) trees.push_back(MakeTree(8));
     engine.Frame();
@@ -39,17 +54,23 @@ void BM_ReplaceFiftyTreesPerFrame(benchmark::State& state) {
         engine.Frame();
     }
 }
-BENCHMARK(BM_ReplaceFiftyTreesPerFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceFiftyTreesPerFrame)
+    ->ArgsProduct({{2000, 10000}, {1, 0}})
+    ->ArgNames({"others", "othersUpdate"})
+    ->Unit(benchmark::kMillisecond);
 
 // The same world without the churn: what a frame costs anyway, to read the churn's own share.
 void BM_FrameBesideOthers(benchmark::State& state) {
     Engine engine(std::make_unique<HeadlessPlatform>());
-    for (int i = 0; i < state.range(0); ++i) GameObject::Create("other")->AddComponent<Empty>();
+    MakeOthers(state);
     for (int i = 0; i < 50; ++i) MakeTree(8);
     engine.Frame();
     for (auto _ : state) engine.Frame();
 }
-BENCHMARK(BM_FrameBesideOthers)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBesideOthers)
+    ->ArgsProduct({{2000, 10000}, {1, 0}})
+    ->ArgNames({"others", "othersUpdate"})
+    ->Unit(benchmark::kMillisecond);
 
 // Unloading a scene of range(0) objects (trees of 8), with every hook.
 void BM_UnloadScene(benchmark::State& state) {

@@ -53,9 +53,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // FixedUpdate, Update and LateUpdate (below, private): override them in any section.
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics callbacks; `other` is the other object's component that owns the collider.
@@ -70,6 +68,15 @@ private:
     friend class GameObject;
     friend class SceneRuntime;
     friend class PhysicsDispatch;
+
+    // The per-frame hooks. These defaults are private, so they run only when a class does not
+    // override the hook: then they note it, and the frame's walk of that hook skips this one
+    // (an object whose components all lack it leaves that walk's list).
+    enum : unsigned char { kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4 };
+    virtual void FixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+    virtual void Update() { lacks_ |= kLacksUpdate; }
+    virtual void LateUpdate() { lacks_ |= kLacksLateUpdate; }
+    unsigned char lacks_ = 0;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -63,7 +63,7 @@ void Engine::FixedSteps(double gameDelta) {
         t.fixedUnscaledTime = static_cast<float>(fixedRealTime_);
         t.inFixedStep = true;
         rt.RunPendingStarts();
-        rt.ForEachLiveComponent([](Component& c) {
+        rt.ForEachTicking(SceneRuntime::kFixedPhase, [](Component& c) {
             if (c.HasStarted()) SceneRuntime::CallFixedUpdate(c);
         });
         ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
@@ -105,11 +105,11 @@ void Engine::Frame(double realDelta) {
     FixedSteps(gameDelta);
 
     rt.RunPendingStarts();
-    rt.ForEachLiveComponent([](Component& c) {
+    rt.ForEachTicking(SceneRuntime::kUpdatePhase, [](Component& c) {
         if (c.HasStarted()) SceneRuntime::CallUpdate(c);
     });
     rt.ResumeRoutines(Wait::Kind::NextFrame);
-    rt.ForEachLiveComponent([](Component& c) {
+    rt.ForEachTicking(SceneRuntime::kLatePhase, [](Component& c) {
         if (c.HasStarted()) SceneRuntime::CallLateUpdate(c);
     });
     ForEachModule([&](EngineModule& m) { m.LateUpdate(); });

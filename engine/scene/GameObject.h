@@ -129,6 +129,8 @@ private:
     struct Lookup { unsigned type; void* found; };
     mutable std::vector<Lookup> lookups_;  // typed lookups answered since the components last changed
     size_t sceneSlot_ = 0;                 // index in its scene's object list
+    static constexpr size_t kNotTicking = static_cast<size_t>(-1);
+    size_t tickSlot_[3] = {kNotTicking, kNotTicking, kNotTicking};  // index in its scene's ticking_
     std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;

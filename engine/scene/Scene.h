@@ -35,6 +35,12 @@ private:
     bool loaded_ = true;
     std::vector<std::shared_ptr<GameObject>> objects_;
     size_t emptySlots_ = 0;  // removed once per frame, in one pass
+    size_t firstGap_ = 0;    // where that pass starts: the slots before it have not moved
+    // Per frame hook (fixed step, update, late update): the objects with a component that may
+    // have it, in the order of objects_; gaps are closed with those of objects_.
+    std::vector<GameObject*> ticking_[3];
+    size_t tickingGaps_[3] = {0, 0, 0};
+    size_t tickingFirstGap_[3] = {0, 0, 0};
 };
 
 }  // namespace tl

@@ -68,18 +68,54 @@ std::vector<Scene*> SceneRuntime::Loaded() {
 }
 
 void SceneRuntime::AddToScene(std::shared_ptr<GameObject> go, Scene* scene) {
+    GameObject* raw = go.get();
     go->scene_ = scene;
     go->sceneSlot_ = scene->objects_.size();
     scene->objects_.push_back(std::move(go));
+    JoinTicking(raw);
 }
 
 void SceneRuntime::RemoveFromScene(GameObject* go) {
     Scene* s = go->scene_;
     if (!s) return;
+    LeaveTicking(go);
     // Leaves a gap, so walks in progress keep their indices; Compact closes it.
     s->objects_[go->sceneSlot_] = nullptr;
-    ++s->emptySlots_;
+    s->firstGap_ = s->emptySlots_++ == 0 ? go->sceneSlot_ : std::min(s->firstGap_, go->sceneSlot_);
     go->scene_ = nullptr;
+}
+
+void SceneRuntime::JoinTicking(GameObject* go) {
+    Scene* s = go->scene_;
+    if (!s) return;
+    for (int p = 0; p < 3; ++p) {
+        if (go->tickSlot_[p] != GameObject::kNotTicking) continue;
+        const unsigned char lacks = static_cast<unsigned char>(1u << p);
+        bool may = false;
+        for (auto& c : go->components_) may |= c && !(c->lacks_ & lacks);
+        if (!may) continue;
+        // Usually the newest object, so it goes last; otherwise before the first later one,
+        // so the walk keeps the order of the scene's objects.
+        auto& list = s->ticking_[p];
+        size_t at = list.size();
+        while (at > 0 && (!list[at - 1] || list[at - 1]->sceneSlot_ > go->sceneSlot_)) --at;
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), go);
+        for (size_t i = at; i < list.size(); ++i)
+            if (list[i]) list[i]->tickSlot_[p] = i;
+    }
+}
+
+void SceneRuntime::DropTicking(Scene* s, Phase phase, GameObject* go) {
+    size_t& slot = go->tickSlot_[phase];
+    if (slot == GameObject::kNotTicking) return;
+    s->ticking_[phase][slot] = nullptr;  // a gap, closed by Compact
+    size_t& first = s->tickingFirstGap_[phase];
+    first = s->tickingGaps_[phase]++ == 0 ? slot : std::min(first, slot);
+    slot = GameObject::kNotTicking;
+}
+
+void SceneRuntime::LeaveTicking(GameObject* go) {
+    for (int p = 0; p < 3; ++p) DropTicking(go->scene_, static_cast<Phase>(p), go);
 }
 
 GameObject* SceneRuntime::CreateObject(std::string name, Scene* scene) {
@@ -95,6 +131,7 @@ void SceneRuntime::AttachComponent(GameObject* go, std::shared_ptr<Component> c)
     Component* raw = c.get();
     go->components_.push_back(std::move(c));
     go->lookups_.clear();
+    JoinTicking(go);
     SyncComponent(raw);
 }
 
@@ -309,10 +346,23 @@ void SceneRuntime::ProcessDestroys() {
 
 void SceneRuntime::Compact() {
     for (Scene* s : Loaded()) {
+        for (int p = 0; p < 3; ++p) {
+            if (s->tickingGaps_[p] == 0) continue;
+            auto& list = s->ticking_[p];
+            size_t kept = s->tickingFirstGap_[p];
+            for (size_t i = kept; i < list.size(); ++i)
+                if (list[i]) {
+                    list[i]->tickSlot_[p] = kept;
+                    list[kept++] = list[i];
+                }
+            list.resize(kept);
+            s->tickingGaps_[p] = 0;
+        }
         if (s->emptySlots_ == 0) continue;
+        // Churn is mostly of recent objects, so the pass starts at the first gap, not the start.
         auto& objs = s->objects_;
-        size_t kept = 0;
-        for (size_t i = 0; i < objs.size(); ++i)
+        size_t kept = s->firstGap_;
+        for (size_t i = kept; i < objs.size(); ++i)
             if (objs[i]) {
                 objs[i]->sceneSlot_ = kept;
                 if (kept != i) objs[kept] = std::move(objs[i]);

@@ -99,9 +99,16 @@ public:
     void ResumeRoutines(Wait::Kind phase);
     void Advance(size_t index);
 
-    // Per-phase component iteration over every loaded scene; skips what is not live, and calls
-    // each component at most once per walk even if its object moves to a later scene meanwhile.
-    template <typename F> void ForEachLiveComponent(F&& f);
+    // The frame's hooks: fixed step, update, late update. Each walks its own lists (per scene,
+    // in scene order), so objects without the hook cost nothing per frame.
+    enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
+    // Calls f on every live component of the phase's list, in scene and object order; each at
+    // most once per walk even if its object moves to a later scene meanwhile.
+    template <typename F> void ForEachTicking(Phase phase, F&& f);
+    // Puts the object on the lists of the hooks some component of it may have, or takes it off.
+    void JoinTicking(GameObject* go);
+    void LeaveTicking(GameObject* go);
+    void DropTicking(Scene* s, Phase phase, GameObject* go);
     void RunPendingStarts();
     std::vector<std::weak_ptr<Component>> pendingStarts;  // enabled, not yet started
     unsigned walkStamp = 0;
@@ -124,20 +131,33 @@ public:
 };
 
 template <typename F>
-void SceneRuntime::ForEachLiveComponent(F&& f) {
+void SceneRuntime::ForEachTicking(Phase phase, F&& f) {
     const unsigned stamp = ++walkStamp;
+    const unsigned char lacks = static_cast<unsigned char>(1u << phase);
     auto visit = [&](Scene* s) {
-        auto& objs = s->objects_;
-        for (size_t i = 0; i < objs.size(); ++i) {
-            GameObject* go = objs[i].get();
+        auto& list = s->ticking_[phase];
+        for (size_t i = 0; i < list.size(); ++i) {
+            GameObject* go = list[i];
             if (!go || go->destroyRequested_ || !go->activeInHierarchy()) continue;
+            bool learned = false;
+            bool gone = false;
             for (size_t j = 0; j < go->components_.size(); ++j) {
                 Component* c = go->components_[j].get();
-                if (!c || !c->enableSent_ || c->destroyRequested_ || c->walkStamp_ == stamp) continue;
+                if (!c || (c->lacks_ & lacks) || !c->enableSent_ || c->destroyRequested_ || c->walkStamp_ == stamp)
+                    continue;
                 c->walkStamp_ = stamp;
                 f(*c);
-                if (objs.size() <= i || objs[i].get() != go) break;  // the object went away
+                if (list.size() <= i || list[i] != go) {  // the object went away or moved
+                    gone = true;
+                    break;
+                }
+                // (unless its hook destroyed it: then its slot is empty and it may be freed)
+                learned |= go->components_[j].get() == c && (c->lacks_ & lacks) != 0;
             }
+            if (!learned || gone) continue;
+            bool may = false;
+            for (auto& c : go->components_) may |= c && !(c->lacks_ & lacks);
+            if (!may) DropTicking(s, phase, go);
         }
     };
     for (size_t k = 0; k < scenes.size(); ++k) visit(scenes[k].get());

@@ -301,3 +301,48 @@ TEST_F(LifecycleTest, TypedLookupsFollowComponentsAddedAndRemoved) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl {
+namespace {
+
+// Only the hooks a class overrides are walked each frame: a component without them leaves the
+// walk, and one added later to an older object is called in the scene's object order.
+class UpdateOnly : public Component {
+public:
+    UpdateOnly(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+
+private:
+    void Update() override { log_.push_back(tag_); }
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+class NoFrameHooks : public Component {};
+
+using FrameHookTest = test::EngineTest;
+
+TEST_F(FrameHookTest, OnlyOverriddenHooksAreWalkedAndLateJoinersKeepTheObjectOrder) {
+    std::vector<std::string> calls;
+    GameObject* older = GameObject::Create("older");
+    older->AddComponent<NoFrameHooks>();
+    GameObject* newer = GameObject::Create("newer");
+    newer->AddComponent<UpdateOnly>(calls, "newer");
+    Frames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"newer", "newer", "newer"}));
+
+    calls.clear();
+    older->AddComponent<UpdateOnly>(calls, "older");  // joins after newer, walks before it
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"older", "newer", "older", "newer"})) << "in scene order";
+
+    calls.clear();
+    newer->GetComponent<UpdateOnly>()->SetEnabled(false);
+    GameObject::Destroy(older->GetComponent<UpdateOnly>());
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+    newer->GetComponent<UpdateOnly>()->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"newer"}));
+}
+
+}  // namespace
+}  // namespace tl

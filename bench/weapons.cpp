@@ -86,7 +86,7 @@ std::unique_ptr<Engine> SetUpFight(int enemies) {
         col->center = {0, 1, 0};
         go->AddComponent<StandingEnemy>();
     }
-    Resources::Instantiate("Hero/PlayerController");
+    Resources::Instantiate("Hero/Player");
     PlayerController::StartArena();
     engine->RunFrames(120);  // rocks and shards in the air
     return engine;

@@ -150,7 +150,7 @@ std::string WeaponTemplateFor(const std::string& perkId) {
 
 void RegisterHeroTemplates() {
     combat_layers::Register();
-    Resources::RegisterTemplate("Hero/PlayerController", BuildHero);
+    Resources::RegisterTemplate("Hero/Player", BuildHero);
     Resources::RegisterTemplate("Weapons/Rock", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
         GameObject* go = GameObject::Create("Rock", &scene);

@@ -1,6 +1,6 @@
 #pragma once
 // The fighting hero's and the rock's tuning, read from content/hero/PlayerController.json and
-// content/weapons/Rock.json, and the templates built from them: "Hero/PlayerController",
+// content/weapons/Rock.json, and the templates built from them: "Hero/Player",
 // "Weapons/Rock", "Weapons/RockProjectile", "Weapons/RockShard". Every value something divides
 // by or flies with must be positive. Which weapons a hero can be given is the weapon catalogue's
 // list (content/assets/PlayerWeaponAssets.json).

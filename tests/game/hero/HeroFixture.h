@@ -99,7 +99,7 @@ protected:
     }
     // The fighting hero at the origin, started.
     PlayerController* AddHero(bool start = true) {
-        GameObject* go = Resources::Instantiate("Hero/PlayerController");
+        GameObject* go = Resources::Instantiate("Hero/Player");
         EXPECT_NE(go, nullptr);
         if (start) PlayerController::StartArena();
         return go ? go->GetComponent<PlayerController>() : nullptr;

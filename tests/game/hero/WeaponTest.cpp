@@ -6,6 +6,8 @@
 #include <cmath>
 #include "engine/scene/Find.h"
 #include "game/hero/HeroTalents.h"
+#include "game/perks/PerkIds.h"
+#include "game/perks/Perks.h"
 #include "game/hero/PlayerWeaponBase.h"
 #include "game/hero/ProjectileRock.h"
 #include "game/hero/WeaponRock.h"
@@ -193,6 +195,19 @@ TEST_F(WeaponTest, MultishotThrowsAFanCentredOnTheTarget) {
         EXPECT_TRUE(FindObjectsOfType<ProjectileRock>(false).empty());
         Frames(1);
     }
+}
+
+TEST_F(WeaponTest, TakingTheRockPerksReachesTheThrowThroughTheRunsPerks) {
+    Perks::ResetPerks();
+    for (const char* id : {PerkIds::RockMultiShot, PerkIds::RockStun}) Perks::SelectedPerk(id);
+    perks->OnPerksChanged();
+    PlayerController* hero = AddHero();
+    Dummy* enemy = AddEnemy({0, 0, 3}, 100);
+    Steps(1);
+    EXPECT_EQ(FindObjectsOfType<ProjectileRock>(false).size(), 2u);  // "Rock Rain" starts at 2 rocks
+    ASSERT_TRUE(FramesUntil([&] { return !enemy->hits.empty(); }, 60));
+    EXPECT_EQ(enemy->stuns, static_cast<int>(enemy->hits.size()));
+    EXPECT_EQ(Rock(hero)->LiveProjectileCount(), 2 - static_cast<int>(enemy->hits.size()));
 }
 
 TEST_F(WeaponTest, ARockTouchingTwoEnemiesHitsAndStunsBothAndShardsSpareThem) {

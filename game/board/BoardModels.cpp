@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <vector>
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace tl::models {
 
@@ -224,6 +227,22 @@ std::shared_ptr<Mesh> Hero() {
     }
     mesh->MarkDirty();
     return mesh;
+}
+
+GameObject* AddHeroFigure(SceneNode& parent) {
+    GameObject* body = GameObject::CreateChild(parent, "Body");
+    body->node().SetLocalScale(Vec3(1.45f));
+    auto material = std::make_shared<Material>("Lit", "hero");
+    material->SetColor(Color::White());
+    material->SetFloat("_Glossiness", 0.35f);
+    material->SetColor("_RimColor", {1.f, 1.f, 1.f, 0.45f});
+    auto mesh = Hero();
+    body->AddComponent<MeshRenderer>(mesh, material);
+    GameObject* outline = GameObject::CreateChild(body->node(), "Outline");
+    auto ink = std::make_shared<Material>("Unlit", "outline");
+    ink->SetColor(kInk);
+    outline->AddComponent<MeshRenderer>(meshes::OutlineShell(*mesh, 0.035f, Color::White()), ink)->castShadows = false;
+    return body;
 }
 
 std::shared_ptr<Mesh> Boss(const Color& body, int stage) {

@@ -7,6 +7,11 @@
 #include "engine/render/Mesh.h"
 #include "game/board/TileType.h"
 
+namespace tl {
+class GameObject;
+class SceneNode;
+}  // namespace tl
+
 namespace tl::models {
 
 // The palette: bright, slightly warm.
@@ -23,6 +28,9 @@ constexpr Color kInk{0.16f, 0.16f, 0.22f};
 std::shared_ptr<Mesh> TileEmblem(TileType type);
 // The hero's figure, feet at y = 0, facing -Z (towards the board camera), about 1.1 tall.
 std::shared_ptr<Mesh> Hero();
+// The hero's figure as the board and the arenas show it: a child "Body" of `parent` (the mesh
+// at 1.45, about 1.6 tall, with a dark outline so it reads on every floor). Returns the body.
+GameObject* AddHeroFigure(SceneNode& parent);
 // One stage of the boss, coloured `body`; its round bulk is a sphere of radius 0.7 centred
 // 0.7 up (what its collider copies). Later stages (`stage` 0..2) grow crown spikes.
 std::shared_ptr<Mesh> Boss(const Color& body, int stage);

@@ -170,17 +170,7 @@ void BuildBoardScene(Scene& scene) {
     GameObject* hero = GameObject::Create("Player", &scene);
     // On the start tile from the first frame, so the camera takes its offset from there.
     hero->node().SetPosition(RingPosition(layout, 0));
-    GameObject* heroBody = GameObject::CreateChild(hero->node(), "Body");
-    heroBody->node().SetLocalScale(Vec3(1.45f));
-    auto heroMat = Lit(Color::White(), "hero", 0.35f);
-    heroMat->SetColor("_RimColor", {1.f, 1.f, 1.f, 0.45f});
-    auto heroMesh = Hero();
-    heroBody->AddComponent<MeshRenderer>(heroMesh, heroMat);
-    // A dark outline, so the hero reads on every tile colour.
-    GameObject* heroOutline = GameObject::CreateChild(heroBody->node(), "Outline");
-    auto inkMat = std::make_shared<Material>("Unlit", "outline");
-    inkMat->SetColor(kInk);
-    heroOutline->AddComponent<MeshRenderer>(meshes::OutlineShell(*heroMesh, 0.035f, Color::White()), inkMat)->castShadows = false;
+    AddHeroFigure(hero->node());
     hero->AddComponent<PlayerMovement>();
 
     // The board and its tiles.

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/assets/GameAssets.h"
+#include "game/board/BoardModels.h"
 #include "game/hero/CombatLayers.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/ProjectileRock.h"
@@ -93,12 +94,7 @@ GameObject* BuildHero(Scene& scene) {
     collider->center = {0, collider->height * 0.5f, 0};  // feet on the floor
 
     GameObject* model = GameObject::CreateChild(go->node(), "Model");
-    GameObject* torso = GameObject::CreateChild(model->node(), "Body");
-    torso->node().SetLocalPosition({0, 0.55f, 0});
-    AddMesh(torso, meshes::Capsule(0.32f, 1.1f, 16), {0.25f, 0.55f, 0.95f, 1}, "HeroBody");
-    GameObject* head = GameObject::CreateChild(model->node(), "Head");
-    head->node().SetLocalPosition({0, 1.35f, 0});
-    AddMesh(head, meshes::Sphere(0.26f, 16, 12), {0.98f, 0.82f, 0.66f, 1}, "HeroHead");
+    models::AddHeroFigure(model->node());  // the figure of the board, so the hop in keeps the look
 
     GameObject* circle = GameObject::CreateChild(go->node(), "TargetCircle");
     AddMesh(circle, meshes::Cylinder(0.7f, 0.02f, 24), {0.95f, 0.25f, 0.2f, 1}, "TargetCircle");

@@ -1,7 +1,9 @@
 #include "game/hero/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string_view>
 #include "engine/anim/AnimationController.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Random.h"
@@ -199,6 +201,36 @@ void PlayerController::PlayModelState(const char* state) {
     GameObject* model = playerModel.get();
     AnimationController* anim = model ? model->GetComponent<AnimationController>() : nullptr;
     if (anim && anim->HasState(state)) anim->Play(state, 0);
+    else if (model && std::string_view(state) == "Throw") PunchModel();
+}
+
+void PlayerController::PunchModel() {
+    GameObject* model = playerModel.get();
+    if (!model || punch_) return;  // one punch at a time, also for a fan of rocks
+    Ref<GameObject> ref(model);
+    punch_ = RoutineHelper::Lerp(
+        0.18f,
+        [ref](float t) {
+            const float s = std::sin(t * 3.14159265f);
+            if (ref) ref->node().SetLocalScale({1 + 0.12f * s, 1 - 0.1f * s, 1 + 0.12f * s});
+        },
+        [this, ref] {
+            if (ref) ref->node().SetLocalScale(Vec3(1));
+            punch_ = RoutineHandle{};
+        },
+        {.owner = this});
+}
+
+void PlayerController::FaceTarget(float deltaTime) {
+    GameObject* model = playerModel.get();
+    Damageable* target = ClosestEnemy();
+    if (!model || !target) return;
+    Vec3 to = target->Position() - node().position();
+    to.y = 0;
+    if (math::Magnitude(to) < 1e-4f) return;
+    // The figure's face is its -Z side.
+    const Quat wanted = math::LookRotation(-to);
+    model->node().SetRotation(math::RotateTowards(model->node().rotation(), wanted, kTurnSpeed * deltaTime));
 }
 
 void PlayerController::SetTargetCircle(bool shown, bool restart) {
@@ -283,6 +315,7 @@ void PlayerController::Regenerate() {
 void PlayerController::Update() {
     if (!Active()) return;
     UpdateBuffs();
+    FaceTarget(Time::deltaTime());
     for (const Ref<PlayerWeaponBase>& w : weapons) {
         PlayerWeaponBase* weapon = w.get();
         if (!weapon) continue;

@@ -26,6 +26,7 @@ public:
     static constexpr float kStrayDistanceSq = 160;
     static constexpr float kStrayDamage = 1000;
     static constexpr float kGameOverDelay = 1;  // s of game time from the killing hit
+    static constexpr float kTurnSpeed = 720;    // degrees per second the figure turns to its target
 
     enum class BuffTypes { Rage = 0, Frenzy = 1 };
     struct Buff {
@@ -118,9 +119,13 @@ private:
     void UpdateBuffs();
     void Regenerate();
     void PlayModelState(const char* state);
+    // Without an animation controller: a short squash and stretch of the figure.
+    void PunchModel();
+    void FaceTarget(float deltaTime);
     void SetTargetCircle(bool shown, bool restart);
 
     Ref<Damageable> closestEnemy_;
+    RoutineHandle punch_;
     Ref<Damageable> previouseClosestEnemy_;
     ScopedSubscription perksUpdated_;
 };

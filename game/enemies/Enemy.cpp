@@ -76,8 +76,10 @@ void Enemy::StartArena() {
 
 void Enemy::Update() {
     UpdateDebuffs();
-    // The body turns through the logic's model, never through the root.
-    node().SetLocalRotation(math::AngleAxis(kYaw180, math::Up()));
+    // The body turns through the logic's model, never through the root (set only when something
+    // turned it: a change of pose re-marks the whole figure).
+    static const Quat facing = math::AngleAxis(kYaw180, math::Up());
+    if (node().localRotation() != facing) node().SetLocalRotation(facing);
 }
 
 void Enemy::Hit(float damage, bool weaponAttack, bool isDot) {

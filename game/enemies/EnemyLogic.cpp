@@ -149,7 +149,8 @@ void EnemyLogic::LateUpdate() {
     GameObject* m = model.get();
     if (!m) return;
     const Quat target = math::LookRotation(wantedDirection);
-    m->node().SetLocalRotation(math::RotateTowards(m->node().localRotation(), target, kTurnDegreesPerSecond * Time::deltaTime()));
+    const Quat now = m->node().localRotation();
+    if (now != target) m->node().SetLocalRotation(math::RotateTowards(now, target, kTurnDegreesPerSecond * Time::deltaTime()));
 }
 
 }  // namespace tl

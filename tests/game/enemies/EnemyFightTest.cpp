@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyLogic.h"
 #include "game/enemies/EnemyLogicStates.h"
+#include "tests/game/enemies/ArenaFloor.h"
 #include "tests/game/hero/HeroFixture.h"
 
 namespace tl::test {
@@ -26,12 +27,7 @@ protected:
         Resources::CheckTemplates(refs, problems);
         ASSERT_TRUE(problems.empty()) << problems.First();
         GameObject::Create("EnemyController")->AddComponent<EnemyController>();
-        arena = GameObject::Create("Arena");
-        GameObject* floor = GameObject::CreateChild(arena->node(), "Floor");
-        floor->SetLayer(kLayerGround);
-        floor->node().SetLocalPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {30, 1, 30};
-        ASSERT_TRUE(arena->AddComponent<NavSurface>()->BuildNavMesh());
+        arena = MakeArenaFloor(30);
     }
     Enemy* Spawn(const std::string& kind, const Vec3& at) {
         GameObject* go = Resources::Instantiate(EnemyTemplateName(kind), at, math::Identity(), &arena->node());

@@ -22,6 +22,7 @@
 #include "game/enemies/EnemyLogicStates.h"
 #include "game/rewards/Reward.h"
 #include "support/EngineFixture.h"
+#include "tests/game/enemies/ArenaFloor.h"
 
 namespace tl::test {
 
@@ -66,13 +67,7 @@ protected:
         Resources::CheckTemplates(refs, problems);
         ASSERT_TRUE(problems.empty()) << problems.First();
         GameObject::Create("EnemyController")->AddComponent<EnemyController>();
-        arena = GameObject::Create("Arena");
-        GameObject* floor = GameObject::CreateChild(arena->node(), "Floor");
-        floor->SetLayer(kLayerGround);
-        floor->node().SetLocalPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
-        surface = arena->AddComponent<NavSurface>();
-        EXPECT_TRUE(surface->BuildNavMesh());
+        arena = MakeArenaFloor(40, &surface);
         hero = std::make_shared<TestHero>();
         rewards = std::make_shared<TestRewards>();
         EnemyHero::Install(hero);

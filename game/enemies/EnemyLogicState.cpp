@@ -57,11 +57,21 @@ void EnemyLogicStateBase::Leave() {
     events.onExitedState.Invoke();
 }
 
-SceneNode* EnemyLogicStateBase::ArenaNode() const {
-    if (const EnemyLogic* logic = enemyLogic.get()) return logic->node().parent();
-    if (auto* holder = gameObject()->GetComponentInParent<EnemyLogicDeathEvents>())
-        if (GameObject* arena = holder->arena.get()) return &arena->node();
-    return nullptr;
+bool EnemyLogicStateBase::ArenaNode(SceneNode** out) const {
+    *out = nullptr;
+    if (const EnemyLogic* logic = enemyLogic.get()) {
+        SceneNode* parent = logic->node().parent();
+        if (parent && parent->gameObject()->IsDestroyRequested()) return false;
+        *out = parent;
+        return true;
+    }
+    const auto* holder = gameObject()->GetComponentInParent<EnemyLogicDeathEvents>();
+    if (!holder) return true;
+    if (holder->arena.Expired()) return false;
+    GameObject* arena = holder->arena.get();
+    if (arena && arena->IsDestroyRequested()) return false;
+    *out = arena ? &arena->node() : nullptr;
+    return true;
 }
 
 void EnemyLogicStateBase::Update() {

@@ -45,8 +45,9 @@ protected:
     // The state's own per-frame and per-step work, after the interruption check.
     virtual void StateUpdate() {}
     virtual void StateFixedUpdate() {}
-    // The arena (or island) the enemy stands in: where what the state makes belongs.
-    SceneNode* ArenaNode() const;
+    // The arena (or island) the enemy stands in: where what the state makes belongs (null for
+    // an enemy without a parent). False when that arena is gone (the fight is over).
+    bool ArenaNode(SceneNode** out) const;
 
 private:
     void Update() final;

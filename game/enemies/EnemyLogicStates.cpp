@@ -226,7 +226,8 @@ void EnemyLogicSpawn::StateUpdate() {
 void EnemyLogicSpawn::Spawn() {
     // A spawn belongs to the spawner's arena, and is started the way the arena starts its own:
     // a called enemy that nobody starts could never be fought, and the fight never won.
-    SceneNode* arena = ArenaNode();
+    SceneNode* arena = nullptr;
+    if (!ArenaNode(&arena)) return;  // the fight is over: nobody left to call them for
     for (const SpawnRule& rule : spawns)
         for (const Vec3& offset : rule.spawnPositions) {
             GameObject* made = Resources::Instantiate(rule.spawnObject, node().position() + offset, math::Identity(), arena);

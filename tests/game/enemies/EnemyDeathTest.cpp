@@ -221,6 +221,37 @@ TEST_F(EnemyDeathTest, ASpawnersLittleOnesAreStartedAndTheFightEndsWithThem) {
     EXPECT_EQ(allDied, 1);
 }
 
+TEST_F(EnemyDeathTest, ADeathChainCallsNobodyOnceItsArenaIsGone) {
+    EnemyKindData k;
+    k.kind = "LateCaller";
+    k.figure = "Spawner";
+    k.startMaxHealth = 1;
+    k.gems = 0;
+    EnemyStateData idle;
+    idle.name = "wait";
+    idle.type = "Idle";
+    idle.next = "wait";
+    idle.numbers["idleDuration"] = BoundNumber{100, {}, {}};
+    EnemyStateData call;
+    call.name = "call";
+    call.type = "Spawn";
+    call.numbers["delayBeforeSpawn"] = BoundNumber{1, {}, {}};
+    call.numbers["delayAfterSpawn"] = BoundNumber{0.1f, {}, {}};
+    call.spawns = {{"Enemies/Minion", {{1, 0, 0}}}};
+    k.states = {idle};
+    k.startState = "wait";
+    k.deathStates = {call};
+    k.deathStart = "call";
+    RegisterEnemyKind(k);
+    Enemy* e = Spawn("LateCaller", {0, 0, 5});
+    Frames(2);
+    Kill(e);
+    GameObject::Destroy(arena);  // the fight ends before the call
+    Seconds(1.5f);
+    EXPECT_EQ(EnemyController::EnemyCount(), 0);
+    EXPECT_TRUE(Enemy::allEnemies.empty());
+}
+
 TEST_F(EnemyDeathTest, RegistryCountsEveryEnemyAndEmptiesOnce) {
     int allDied = 0;
     auto sub = EnemyController::OnAllEnemiesDied.SubscribeScoped([&] { ++allDied; });

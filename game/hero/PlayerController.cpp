@@ -8,6 +8,7 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/framework/RoutineHelper.h"
 #include "game/hero/Damageable.h"
 #include "game/hero/HeroTalents.h"
@@ -314,6 +315,8 @@ void PlayerController::Regenerate() {
 
 void PlayerController::Update() {
     if (!Active()) return;
+    // Development shortcut: E fills the current level.
+    if (Input::GetKeyDown(Key::E)) CollectedExperience(experienceToLevelUp);
     UpdateBuffs();
     FaceTarget(Time::deltaTime());
     for (const Ref<PlayerWeaponBase>& w : weapons) {

@@ -2,6 +2,8 @@
 // shield, health), death (target cleared, no lifesteal, the game-over screen a second later),
 // the choice of the nearest enemy (strays removed with 1000 damage while the list is walked),
 // experience and levels, regeneration.
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/scene/Find.h"
 #include "game/hero/HeroTalents.h"
 #include "game/hero/WeaponRock.h"
@@ -149,6 +151,20 @@ TEST_F(PlayerControllerTest, ExperienceGainsAtMostOneLevelPerGain) {
     hero->CollectedExperience(0);  // the surplus counts at the next gain
     EXPECT_EQ(hero->level, 2);
     EXPECT_EQ(hero->experienceToLevelUp, 4);
+}
+
+TEST_F(PlayerControllerTest, TheEKeyFillsTheLevelOnlyWhileTheHeroFights) {
+    engine->AddModule<InputModule>(engine->platform());
+    PlayerController* hero = AddHero(false);
+    Input::InjectKeyPress(Key::E);
+    Frames(3);
+    EXPECT_EQ(hero->level, 0);  // not started yet
+    PlayerController::StartArena();
+    Input::InjectKeyPress(Key::E);
+    Frames(3);
+    EXPECT_EQ(hero->level, 1);
+    EXPECT_EQ(hero->experience, 0);
+    EXPECT_EQ(hero->experienceToLevelUp, 3);
 }
 
 TEST_F(PlayerControllerTest, RegenerationTicksOncePerSecondUpToItsShare) {

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/AdsSdk.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/bot/RunReport.h"
 #include "game/scenes/GameModules.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
@@ -155,6 +156,16 @@ int RunGame(const Options& options) {
         Log::AddSink(std::move(sink));
     }
 
+    std::unique_ptr<RunReportFile> report;
+    if (options.report) {
+        std::string error;
+        report = RunReportFile::Create(*options.report, &error);
+        if (!report) {
+            std::fprintf(stderr, "Bad value for --report: %s\n", error.c_str());
+            return kExitBadInput;
+        }
+    }
+
     const uint64_t seed = options.seed ? *options.seed : FreshSeed();
     if (!options.seed) std::printf("Seed: %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -195,6 +206,7 @@ int RunGame(const Options& options) {
         settings.runs = options.runs.value_or(1);
         settings.seed = seed;
         bot = engine.AddModule<AutoplayBot>(settings);  // after the UI: it looks at the laid-out screens
+        if (report) bot->onRunEnded = [&report](const BotRunResult& r) { report->Write(r); };
     }
 
     Log::Info(std::string("tileloop ") + TILELOOP_VERSION + ", seed " + std::to_string(seed) +

@@ -58,6 +58,7 @@ std::string UsageText() {
            "  --safe-area T,B   pixels a notch hides at the top and system bars at the bottom\n"
            "  --autoplay        a bot plays through the UI; one line per run and a summary\n"
            "  --runs N          how many runs the bot plays (with --autoplay; default 1)\n"
+           "  --report FILE     write one JSON object per autoplay run to FILE (with --autoplay)\n"
            "  --no-ads          no rewarded advert is ever available, as on a device without fill\n"
            "  --verbose         include debug-only log lines, and show the log here as well as in\n"
            "                    the log file (tileloop.log in the data folder)\n"
@@ -91,6 +92,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
         {"--window", [&](const std::string& v) { Vec2 s; return ParseSize(v, s) && (o.windowSize = s, true); }},
         {"--safe-area", [&](const std::string& v) { return ParseInsets(v, o.safeAreaInsets); }},
+        {"--report", [&](const std::string& v) { return !v.empty() && (o.report = v, true); }},
         {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
     };
     const std::map<std::string, bool*> switches = {
@@ -137,6 +139,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.runs && !o.autoplay) r.error = "Option --runs needs --autoplay (see --help)";
+    if (o.report && !o.autoplay) r.error = "Option --report needs --autoplay (see --help)";
     return r;
 }
 

@@ -21,6 +21,7 @@ struct Options {
     Vec4 safeAreaInsets{0, 0, 0, 0};        // pixels hidden by a notch or bars: left, bottom, right, top
     bool autoplay = false;               // the bot plays through the UI
     std::optional<int> runs;             // autoplay runs (1 when not given)
+    std::optional<std::string> report;   // autoplay: one JSON object per run is written here
     bool noAds = false;                  // no rewarded advert is ever available (no fill)
     bool verbose = false;                // debug lines too, and the log on the terminal
     // Check the content in this folder (empty: the one the game would read), list every

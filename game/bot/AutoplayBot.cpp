@@ -166,6 +166,7 @@ void AutoplayBot::BeginRun() {
     watcher_->waitingFor.clear();
     runStartGame_ = Time::time();
     runStartWall_ = WallNow();
+    tally_.Begin();
     lastChange_ = Time::unscaledTime();
     lastSignature_.clear();
 }
@@ -180,10 +181,15 @@ void AutoplayBot::Record(const std::string& result) {
     current_.coinsSpent = watcher_->coinsSpent;
     // The rock every run starts with is not one the player took.
     current_.perksTaken = std::max(0, static_cast<int>(Perks::selectedPerks.size()) - 1);
+    if (!Perks::selectedPerks.empty())
+        current_.perks.assign(Perks::selectedPerks.begin() + 1, Perks::selectedPerks.end());
+    current_.seed = settings_.seed;
+    current_.figures = tally_.figures();
     current_.gameTime = Time::time() - runStartGame_;
     current_.wallTime = WallNow() - runStartWall_;
     results_.push_back(current_);
     if (print) print(Line(static_cast<int>(results_.size()), settings_.runs, current_));
+    if (onRunEnded) onRunEnded(current_);
 }
 
 void AutoplayBot::CutShort(const std::string& by) {
@@ -215,6 +221,7 @@ void AutoplayBot::LateUpdate() {
         started_ = true;
         BeginRun();
     }
+    tally_.Sample();
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 #include "engine/scene/Engine.h"
+#include "game/bot/RunTally.h"
 
 namespace tl {
 
@@ -30,10 +31,14 @@ struct BotRunResult {
     int tilesLanded = 0;
     int rolls = 0;
     int perksTaken = 0;  ///< the starting rock not counted
+    std::vector<std::string> perks;  ///< ids taken, in order (the starting rock not counted)
     int coins = 0;
     int coinsSpent = 0;  ///< on perks and rerolls
     double gameTime = 0;   ///< seconds
     double wallTime = 0;   ///< seconds
+    uint64_t seed = 0;     ///< the bot's seed (run k of a seed plays the same after runs 1..k-1)
+    std::string mode = "board";
+    RunFigures figures;    ///< fights, damage, weapons, currencies earned and spent
 };
 
 class AutoplayBot : public EngineModule {
@@ -63,6 +68,8 @@ public:
 
     // Where run lines and the summary go (default: stdout).
     std::function<void(const std::string&)> print;
+    // Called with every run as it ends (after its line), e.g. to write the run report.
+    std::function<void(const BotRunResult&)> onRunEnded;
 
 private:
     class Watcher;
@@ -81,6 +88,7 @@ private:
     Settings settings_;
     std::mt19937_64 rng_;
     Watcher* watcher_ = nullptr;  // owned by the log
+    RunTally tally_;
     std::vector<BotRunResult> results_;
     BotRunResult current_;
     bool finished_ = false;

@@ -163,6 +163,46 @@ TEST_F(ExecutableTest, SameSeedAndContentGiveTheSameRun) {
     EXPECT_NE(first.log, other.log) << "another seed plays another run";
 }
 
+// The report carries every run's figures and agrees with the printed lines; a report that
+// can't be written stops the game before it plays.
+TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
+    const auto report = dir / "runs.jsonl";
+    const ProcessResult r = Exec("--headless --autoplay --runs 3 --seed 5 --data-dir " + (dir / "data").string() +
+                                 " --report " + report.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> printed;
+    for (const std::string& line : Lines(r.output))
+        if (line.starts_with("Run ")) printed.push_back(line);
+    const std::vector<std::string> lines = Lines(ReadText(report));
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(printed.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto j = nlohmann::json::parse(lines[i]);
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(j["run"], int(i + 1));
+        EXPECT_EQ(j["seed"], 5);
+        EXPECT_EQ(j["mode"], "board");
+        EXPECT_TRUE(j["endedNormally"].get<bool>());
+        EXPECT_TRUE(Contains(printed[i], j["result"].get<std::string>()));
+        EXPECT_TRUE(Contains(printed[i], "loops " + std::to_string(j["loop"].get<int>()) + ","));
+        EXPECT_TRUE(Contains(printed[i], "rolls " + std::to_string(j["rolls"].get<int>()) + ","));
+        EXPECT_TRUE(Contains(printed[i], "perks " + std::to_string(j["perks"].size()) + ","));
+        EXPECT_TRUE(Contains(printed[i], "(spent " + std::to_string(j["coinsSpent"].get<int>()) + ")"));
+        EXPECT_GE(j["fightsFought"].get<int>(), j["fightsWon"].get<int>());
+        EXPECT_GE(j["coinsEarned"].get<int>(), 0);
+        EXPECT_GE(j["damageTaken"].get<double>(), 0);
+        EXPECT_GT(j["gameTime"].get<double>(), 0);
+        EXPECT_TRUE(j["island"].is_null() && j["cardsPulled"].is_null()) << "no islands or cards yet";
+        for (const char* key : {"weapons", "gemsEarned", "gemsSpent", "damageDealt", "wallTime", "tilesLanded"})
+            EXPECT_TRUE(j.contains(key)) << key;
+    }
+    const ProcessResult bad = Exec("--headless --autoplay --data-dir " + (dir / "data").string() + " --report " +
+                                   (dir / "no" / "such" / "r.jsonl").string());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.output.starts_with("Bad value for --report: ")) << bad.output;
+    EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
+}
+
 TEST_F(ExecutableTest, BrokenContentStopsAtStartNamingTheFileAndTheField) {
     const auto content = dir / "content";
     std::filesystem::copy(TILELOOP_CONTENT_DIR, content, std::filesystem::copy_options::recursive);

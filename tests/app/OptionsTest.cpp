@@ -31,6 +31,8 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--headless=yes"}, "--headless"},
         {{"--autoplay", "--runs", "0"}, "--runs"},
         {{"--runs", "3"}, "--autoplay"},
+        {{"--report", "r.jsonl"}, "--autoplay"},
+        {{"--autoplay", "--report", ""}, "--report"},
         {{"--check-content="}, "--check-content"},
     };
     for (const Case& c : cases) {

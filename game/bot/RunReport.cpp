@@ -1,0 +1,57 @@
+#include "game/bot/RunReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace tl {
+
+std::string RunReportLine(int index, const BotRunResult& r) {
+    const RunFigures& f = r.figures;
+    nlohmann::json j = {
+        {"run", index},
+        {"seed", r.seed},
+        {"mode", r.mode},
+        {"result", r.result},
+        {"endedNormally", r.endedNormally},
+        {"cutShort", r.cutShort},
+        {"loop", r.loops},
+        {"island", nullptr},
+        {"tilesLanded", r.tilesLanded},
+        {"rolls", r.rolls},
+        {"fightsFought", f.fightsFought},
+        {"fightsWon", f.fightsWon},
+        {"perks", r.perks},
+        {"weapons", f.weapons},
+        {"coinsEarned", f.coinsEarned},
+        {"coinsSpent", r.coinsSpent},
+        {"coins", r.coins},
+        {"gemsEarned", f.gemsEarned},
+        {"gemsSpent", f.gemsSpent},
+        {"cardsPulled", nullptr},
+        {"damageDealt", f.damageDealt},
+        {"damageTaken", f.damageTaken},
+        {"gameTime", r.gameTime},
+        {"wallTime", r.wallTime},
+    };
+    return j.dump();
+}
+
+std::unique_ptr<RunReportFile> RunReportFile::Create(const std::string& path, std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        if (error) *error = path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    return std::unique_ptr<RunReportFile>(new RunReportFile(file));
+}
+
+RunReportFile::~RunReportFile() { std::fclose(file_); }
+
+void RunReportFile::Write(const BotRunResult& r) {
+    const std::string line = RunReportLine(++written_, r) + "\n";
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fflush(file_);
+}
+
+}  // namespace tl

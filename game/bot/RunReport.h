@@ -1,0 +1,31 @@
+#pragma once
+// The bot's run report: one JSON object per line and run, for soak and balance tools.
+// Figures the game has no system for yet are null ("island", "cardsPulled"), not 0: whoever
+// adds islands or cards fills them in here.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include "game/bot/AutoplayBot.h"
+
+namespace tl {
+
+// One line (no newline) describing run `index` (1-based).
+std::string RunReportLine(int index, const BotRunResult& r);
+
+class RunReportFile {
+public:
+    // Null, and the reason in `error`, when the file can't be created.
+    static std::unique_ptr<RunReportFile> Create(const std::string& path, std::string* error);
+    ~RunReportFile();
+    RunReportFile(const RunReportFile&) = delete;
+    RunReportFile& operator=(const RunReportFile&) = delete;
+    // Appends the run's line and flushes it, so a run already ended survives a crash of a later one.
+    void Write(const BotRunResult& r);
+
+private:
+    explicit RunReportFile(std::FILE* file) : file_(file) {}
+    std::FILE* file_;
+    int written_ = 0;
+};
+
+}  // namespace tl

@@ -8,11 +8,26 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
 namespace tl {
 namespace {
+
+// With --verbose, every committed change is said once it is in the file, so tools can tell what
+// the game has saved: "Saved: <key> = <value as JSON>" and "Saved: every key deleted".
+void AnnounceSaved(std::string_view key, const PrefValue& value) {
+    if (!Log::Verbose()) return;
+    nlohmann::json v;
+    if (const auto* i = std::get_if<int64_t>(&value)) v = *i;
+    else if (const auto* d = std::get_if<double>(&value)) v = *d;
+    else if (const auto* t = std::get_if<std::string>(&value)) v = *t;
+    Log::Debug("Saved: " + std::string(key) + " = " + v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void AnnounceAllDeleted() { Log::Debug("Saved: every key deleted"); }
+
 
 enum class OpenResult { Ok, Damaged, Failed };
 
@@ -313,7 +328,10 @@ bool SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
     }
     if (held_.empty()) {
         const int rc = Upsert(key, value);
-        if (rc == SQLITE_OK) return true;
+        if (rc == SQLITE_OK) {
+            AnnounceSaved(key, value);
+            return true;
+        }
         // Held either way: a busy file frees up, and a full disk may too.
         held_.Set(key, std::move(value));
         if (IsBusy(rc)) {
@@ -347,6 +365,8 @@ bool SqlitePrefsStore::WriteHeld() {
         }
         return false;
     }
+    if (held_.deletesAll()) AnnounceAllDeleted();
+    for (const auto& [key, value] : held_.values()) AnnounceSaved(key, value);
     held_.Clear();
     if (delayAnnounced_ && !resumeAnnounced_) {
         resumeAnnounced_ = true;
@@ -381,7 +401,10 @@ bool SqlitePrefsStore::HasKey(std::string_view key) {
 void SqlitePrefsStore::DeleteAll() {
     if (!readOnly_ && held_.empty()) {
         const int rc = Run(deleteAll_);
-        if (rc == SQLITE_OK) return;
+        if (rc == SQLITE_OK) {
+            AnnounceAllDeleted();
+            return;
+        }
         if (IsBusy(rc)) {
             AnnounceDelay();
         } else {

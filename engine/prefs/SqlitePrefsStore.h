@@ -19,6 +19,10 @@
 // every frame) once the file is free. Reads of the file wait at most 250 ms; Flush and closing
 // wait up to 1 s for a last try, and closing says what it could not save.
 //
+// With verbose logging each change is logged once it is committed ("Saved: <key> = <value as
+// JSON>", "Saved: every key deleted"); a held change only once it reaches the file. Tools that
+// kill the game trust these lines as what it has saved.
+//
 // A file this process may only read (whatever its journal mode) is opened as it is: saved values
 // are read, changes live in memory for the session, and one warning says they will not be saved.
 #include <filesystem>

@@ -1,5 +1,5 @@
 #pragma once
-// What one bot run did, read from the game the way a spectator keeps score: sampled once a
+// What one bot run did, read from the game the way an onlooker keeps score: sampled once a
 // frame, so it keeps working whatever system the figures come from. A fight is counted from
 // the frame the fighting hero appears until it is gone (won when the hero was alive at the
 // end); damage dealt is the health the enemies lost, damage taken the hero's health lost

@@ -208,6 +208,39 @@ TEST_F(SqlitePrefsFileTest, WritesToALockedFileAreHeldAndSavedInOrderOnceItIsFre
     EXPECT_EQ(log->Count("Saving is delayed"), 1) << "said once";
 }
 
+// With verbose logging a change is said once it is committed, never while it is only held:
+// the kill test trusts these lines as "saved".
+TEST_F(SqlitePrefsFileTest, VerboseLogSaysEachChangeOnceItIsInTheFile) {
+    auto store = Open();
+    ScopedLogCapture log;
+    struct Verbose {
+        Verbose() { Log::SetVerbose(true); }
+        ~Verbose() { Log::SetVerbose(false); }
+    } verbose;
+    store->SetInt("gems", 5);
+    store->SetFloat("volume", 0.25f);
+    store->SetString("name", "a \"hero\"");
+    EXPECT_EQ(log->CountExact("Saved: gems = 5"), 1);
+    EXPECT_EQ(log->CountExact("Saved: volume = 0.25"), 1);
+    EXPECT_EQ(log->CountExact("Saved: name = \"a \\\"hero\\\"\""), 1);
+    {
+        WriteLock lock(file);
+        ASSERT_TRUE(lock.locked());
+        store->SetInt("gems", 6);
+        store->DeleteAll();
+        store->SetInt("coins", 1);
+        EXPECT_EQ(log->Count("Saved: coins"), 0) << "held, not saved";
+        EXPECT_EQ(log->Count("every key deleted"), 0);
+    }
+    EXPECT_TRUE(store->SaveDelayed());
+    EXPECT_EQ(log->CountExact("Saved: every key deleted"), 1);
+    EXPECT_EQ(log->CountExact("Saved: coins = 1"), 1);
+    EXPECT_EQ(log->Count("Saved: gems = 6"), 0) << "deleted before it reached the file";
+    Log::SetVerbose(false);
+    store->SetInt("quiet", 1);
+    EXPECT_EQ(log->Count("Saved: quiet"), 0) << "only with verbose logging";
+}
+
 TEST_F(SqlitePrefsFileTest, ClosingWhileStillLockedSaysWhatWasNotSaved) {
     auto store = Open();
     store->SetInt("gems", 5);

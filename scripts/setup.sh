@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that tileloop builds and tests with. Does nothing when all are present.
+# Installs the Debian packages that tileloop builds and tests with (with --fuzz: those the fuzzers
+# build with). Does nothing when all are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,9 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri
   sqlite3 python3
 )
+
+# scripts/fuzz.sh only: clang 14 and its libFuzzer runtime (the normal build does not need them).
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES=(clang-14 libclang-rt-14-dev cmake ninja-build); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

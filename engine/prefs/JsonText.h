@@ -38,6 +38,9 @@ struct Field {
     const char* name;
     FieldType Record::*member;
 };
+// Spelled out for compilers without aggregate deduction (clang 14 builds the fuzzers).
+template <typename Record, typename FieldType>
+Field(const char*, FieldType Record::*) -> Field<Record, FieldType>;
 
 template <typename T>
 concept JsonRecord = requires { T::JsonFields(); };

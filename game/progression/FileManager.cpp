@@ -144,7 +144,13 @@ bool FileManager::ReadBinary(const std::string& path, const std::string& fileNam
     if (size != data.size() - kHeaderSize - kTrailerSize) return reject("size does not match the file");
     const std::string_view payload = data.substr(kHeaderSize, static_cast<size_t>(size));
     if (Crc32(payload) != GetLe(data, kHeaderSize + payload.size(), 4)) return reject("checksum mismatch");
-    json::Json j = json::Json::from_cbor(payload.begin(), payload.end(), true, false);
+    // Even without exceptions the reader throws for a declared size beyond what it can hold.
+    json::Json j;
+    try {
+        j = json::Json::from_cbor(payload.begin(), payload.end(), true, false);
+    } catch (const json::Json::exception&) {
+        return reject("payload is not valid CBOR");
+    }
     if (j.is_discarded()) return reject("payload is not valid CBOR");
     out = std::move(j);
     return true;

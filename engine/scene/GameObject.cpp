@@ -23,14 +23,18 @@ GameObject* GameObject::CreateChild(SceneNode& parent, std::string name) {
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const SceneNode* n = &node_; n; n = n->parent())
-        if (!n->gameObject()->activeSelf_) return false;
-    return scene_ != nullptr;
+    if (activeAnsweredAt_ == activityChanges_) return activeAnswer_;
+    bool active = scene_ != nullptr;
+    for (const SceneNode* n = &node_; n && active; n = n->parent()) active = n->gameObject()->activeSelf_;
+    activeAnswer_ = active;
+    activeAnsweredAt_ = activityChanges_;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ActivityChanged();
     if (scene_) SceneRuntime::Get().RefreshActivation(this);
 }
 

@@ -134,6 +134,13 @@ private:
     std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    // activeInHierarchy is asked for every object in every frame phase, and walks up the parents:
+    // its answer is kept until any object's activity, parent or scene changes (the count below
+    // only grows, so an answer from an earlier engine is never taken for a current one).
+    static inline unsigned long long activityChanges_ = 1;
+    static void ActivityChanged() { ++activityChanges_; }
+    mutable unsigned long long activeAnsweredAt_ = 0;
+    mutable bool activeAnswer_ = false;
 };
 
 }  // namespace tl

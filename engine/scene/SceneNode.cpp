@@ -79,6 +79,7 @@ void SceneNode::DetachFromParent() {
     const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
     if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
+    GameObject::ActivityChanged();
 }
 
 void SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
@@ -89,6 +90,7 @@ void SceneNode::SetParent(SceneNode* newParent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
+    GameObject::ActivityChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         if (parent_) {

@@ -70,6 +70,7 @@ std::vector<Scene*> SceneRuntime::Loaded() {
 void SceneRuntime::AddToScene(std::shared_ptr<GameObject> go, Scene* scene) {
     GameObject* raw = go.get();
     go->scene_ = scene;
+    GameObject::ActivityChanged();
     go->sceneSlot_ = scene->objects_.size();
     scene->objects_.push_back(std::move(go));
     JoinTicking(raw);
@@ -83,6 +84,7 @@ void SceneRuntime::RemoveFromScene(GameObject* go) {
     s->objects_[go->sceneSlot_] = nullptr;
     s->firstGap_ = s->emptySlots_++ == 0 ? go->sceneSlot_ : std::min(s->firstGap_, go->sceneSlot_);
     go->scene_ = nullptr;
+    GameObject::ActivityChanged();
 }
 
 void SceneRuntime::JoinTicking(GameObject* go) {

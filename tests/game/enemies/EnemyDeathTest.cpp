@@ -14,6 +14,25 @@ protected:
     static int Arrows() { return static_cast<int>(FindObjectsOfType<EnemyArrow>(true).size()); }
     static int Shots() { return static_cast<int>(FindObjectsOfType<EnemyProjectile>(true).size()); }
     void Kill(Enemy* e) { e->Hit(1000000, false, false); }
+    // A kind built in code that waits (idle) until killed, with the given death chain.
+    static void RegisterDying(const std::string& kind, const std::string& figure, std::vector<EnemyStateData> death,
+                              const std::string& deathStart) {
+        EnemyKindData k;
+        k.kind = kind;
+        k.figure = figure;
+        k.startMaxHealth = 1;
+        k.gems = 0;
+        EnemyStateData idle;
+        idle.name = "wait";
+        idle.type = "Idle";
+        idle.next = "wait";
+        idle.numbers["idleDuration"] = BoundNumber{100, {}, {}};
+        k.states = {idle};
+        k.startState = "wait";
+        k.deathStates = std::move(death);
+        k.deathStart = deathStart;
+        RegisterEnemyKind(k);
+    }
 };
 
 TEST_F(EnemyDeathTest, ADeadEnemyStopsFighting) {
@@ -61,28 +80,14 @@ TEST_F(EnemyDeathTest, ADeadEnemysSwordDoesNotCut) {
 }
 
 TEST_F(EnemyDeathTest, TheDeathChainOutlivesItsEnemyAndGoesWhenItEnds) {
-    EnemyKindData k;
-    k.kind = "Lingerer";
-    k.figure = "Minion";
-    k.startMaxHealth = 1;
-    k.gems = 0;
-    EnemyStateData idle;
-    idle.name = "wait";
-    idle.type = "Idle";
-    idle.next = "wait";
-    idle.numbers["idleDuration"] = BoundNumber{100, {}, {}};
-    k.states = {idle};
-    k.startState = "wait";
-    EnemyStateData first = idle, last = idle;
+    EnemyStateData first, last;
+    first.type = last.type = "Idle";
     first.name = "linger";
     first.next = "fade";
     first.numbers["idleDuration"] = BoundNumber{1, {}, {}};
     last.name = "fade";
-    last.next = "";
     last.numbers["idleDuration"] = BoundNumber{0.2f, {}, {}};
-    k.deathStates = {first, last};
-    k.deathStart = "linger";
-    RegisterEnemyKind(k);
+    RegisterDying("Lingerer", "Minion", {first, last}, "linger");
     Enemy* e = Spawn("Lingerer", {0, 0, 5});
     Frames(2);
     Ref<EnemyLogicDeathEvents> holder = e->enemyLogic->deathEvents.get();
@@ -222,27 +227,13 @@ TEST_F(EnemyDeathTest, ASpawnersLittleOnesAreStartedAndTheFightEndsWithThem) {
 }
 
 TEST_F(EnemyDeathTest, ADeathChainCallsNobodyOnceItsArenaIsGone) {
-    EnemyKindData k;
-    k.kind = "LateCaller";
-    k.figure = "Spawner";
-    k.startMaxHealth = 1;
-    k.gems = 0;
-    EnemyStateData idle;
-    idle.name = "wait";
-    idle.type = "Idle";
-    idle.next = "wait";
-    idle.numbers["idleDuration"] = BoundNumber{100, {}, {}};
     EnemyStateData call;
     call.name = "call";
     call.type = "Spawn";
     call.numbers["delayBeforeSpawn"] = BoundNumber{1, {}, {}};
     call.numbers["delayAfterSpawn"] = BoundNumber{0.1f, {}, {}};
     call.spawns = {{"Enemies/Minion", {{1, 0, 0}}}};
-    k.states = {idle};
-    k.startState = "wait";
-    k.deathStates = {call};
-    k.deathStart = "call";
-    RegisterEnemyKind(k);
+    RegisterDying("LateCaller", "Spawner", {call}, "call");
     Enemy* e = Spawn("LateCaller", {0, 0, 5});
     Frames(2);
     Kill(e);

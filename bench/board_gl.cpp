@@ -1,6 +1,7 @@
 // The board drawn by the GL backend (links tl_all): wall time of one frame (game, gather,
 // shadow map, scene, resolve, swap) in a 540 x 960 window while the hero hops round the
-// board, at the game's render quality and at RenderQuality::Low(). Needs a display:
+// board, at the game's render quality, at RenderQuality::Low(), with the cheapest shadows and
+// with none. Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_board_gl
 // Reports the median and the 95th percentile in milliseconds; frames are not paced.
 #include <benchmark/benchmark.h>
@@ -86,5 +87,13 @@ BENCHMARK(BM_BoardGlGameQuality)->Iterations(600)->Unit(benchmark::kMillisecond)
 
 void BM_BoardGlLowQuality(benchmark::State& state) { BoardFrames(state, RenderQuality::Low()); }
 BENCHMARK(BM_BoardGlLowQuality)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The cheapest frame that still has shadows (a 256-texel map, one lookup), and none at all:
+// what the shadows themselves cost on this machine.
+void BM_BoardGlCheapestShadows(benchmark::State& state) { BoardFrames(state, RenderQuality{1, 256, 1}); }
+BENCHMARK(BM_BoardGlCheapestShadows)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BoardGlNoShadows(benchmark::State& state) { BoardFrames(state, RenderQuality{1, 0, 1}); }
+BENCHMARK(BM_BoardGlNoShadows)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the pictures in docs/ from the built game under Xvfb: the splash, home, the board in
-# the follow pose, a dice throw at rest with its sum, the settings popup, and the board on a
-# tall phone with a notch and on a tablet. Every frame counts 1/60 s in a screenshot run, so
+# Takes the pictures in docs/ from the built game under Xvfb: the splash, home, the run's goal,
+# a dice throw at rest with its sum, the board in the follow pose, the settings popup, and the
+# board on a tall phone with a notch and on a tablet. Every frame counts 1/60 s in a screenshot run, so
 # the same frame of the same seed is the same moment on any machine.
 #   BUILD_DIR=build ./scripts/screenshots.sh
 set -euo pipefail
@@ -25,6 +25,7 @@ shot() {  # shot FILE FRAMES [flags...]
 
 shot splash.png 8
 shot home.png 90
+shot goal.png 194 --autoplay
 shot dice.png 300 --autoplay
 shot board.png 370 --autoplay
 shot board_tall.png 370 --autoplay --window 1080x2340 --safe-area 130,70

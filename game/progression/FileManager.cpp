@@ -12,6 +12,40 @@ namespace fs = std::filesystem;
 namespace tl {
 namespace {
 
+// Builds the payload's value like the library's own reader, but stops at the nesting depth that
+// JSON text is held to: the reader recurses once per level, so a file of nested arrays would
+// otherwise run the stack out.
+class BoundedCborReader {
+public:
+    using Json = json::Json;
+    explicit BoundedCborReader(Json& out) : dom_(out, false) {}
+    bool tooDeep() const { return tooDeep_; }
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const std::string& s) { return dom_.number_float(v, s); }
+    bool string(std::string& v) { return dom_.string(v); }
+    bool binary(Json::binary_t& v) { return dom_.binary(v); }
+    bool start_object(std::size_t n) { return Open() && dom_.start_object(n); }
+    bool key(std::string& v) { return dom_.key(v); }
+    bool end_object() { return --depth_, dom_.end_object(); }
+    bool start_array(std::size_t n) { return Open() && dom_.start_array(n); }
+    bool end_array() { return --depth_, dom_.end_array(); }
+    template <typename Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) { return false; }
+
+private:
+    bool Open() {
+        if (++depth_ > kMaxJsonDepth) tooDeep_ = true;
+        return !tooDeep_;
+    }
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+
 constexpr char kMagic[4] = {'T', 'L', 'B', 'F'};
 constexpr size_t kHeaderSize = 4 + 2 + 4;
 constexpr size_t kTrailerSize = 4;
@@ -144,14 +178,16 @@ bool FileManager::ReadBinary(const std::string& path, const std::string& fileNam
     if (size != data.size() - kHeaderSize - kTrailerSize) return reject("size does not match the file");
     const std::string_view payload = data.substr(kHeaderSize, static_cast<size_t>(size));
     if (Crc32(payload) != GetLe(data, kHeaderSize + payload.size(), 4)) return reject("checksum mismatch");
-    // Even without exceptions the reader throws for a declared size beyond what it can hold.
     json::Json j;
+    BoundedCborReader reader(j);
+    bool parsed = false;
     try {
-        j = json::Json::from_cbor(payload.begin(), payload.end(), true, false);
+        parsed = json::Json::sax_parse(payload.begin(), payload.end(), &reader, nlohmann::json::input_format_t::cbor, true);
     } catch (const json::Json::exception&) {
-        return reject("payload is not valid CBOR");
+        parsed = false;
     }
-    if (j.is_discarded()) return reject("payload is not valid CBOR");
+    if (reader.tooDeep()) return reject("payload nested too deep");
+    if (!parsed) return reject("payload is not valid CBOR");
     out = std::move(j);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "game/hero/HeroContent.h"
 #include "game/panels/GameCanvas.h"
 #include "game/perks/PerkContent.h"
+#include "game/talents/TalentContent.h"
 #include "game/popups/PopupRewards.h"
 #include "game/pools/ObjectPool.h"
 #include "game/progression/CurrencyIcons.h"
@@ -98,6 +99,7 @@ bool CheckGameContent(ContentProblems& problems) {
     CheckCurrencyIcons(problems);
     CheckScreenLayouts(problems, controllers);
     LoadPerkContent(problems);
+    LoadTalentContent(problems);
     // The popup rewards stop at their first problem.
     if (std::string error; !LoadPopupRewards(&error)) problems.Add(error);
     LoadEnemyContent(problems, &templates);

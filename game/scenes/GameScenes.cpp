@@ -22,6 +22,7 @@
 #include "game/panels/SplashScreen.h"
 #include "game/perks/PerkContent.h"
 #include "game/perks/PlayerPerks.h"
+#include "game/talents/PlayerTalentCards.h"
 #include "game/pools/ObjectPool.h"
 #include "game/scenes/PerkAndHeroSeams.h"
 #include "game/screens/PausePopup.h"
@@ -87,6 +88,7 @@ void BuildGameScene(Scene& scene) {
 void ConnectGameParts() {
     RegisterFeedbackTemplates();
     RegisterPerkTemplates();
+    RegisterTalentTemplates();
     RegisterPoolTemplates();
     RegisterHeroTemplates();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());

@@ -8,6 +8,7 @@
 #include "game/perks/Perks.h"
 #include "game/perks/PlayerPerks.h"
 #include "game/screens/UIQueue.h"
+#include "game/talents/PlayerTalentCards.h"
 
 namespace tl {
 
@@ -33,6 +34,9 @@ public:
     }
     void RecomputePerkEffects() override {
         if (PlayerPerks* p = PlayerPerks::Instance()) p->OnPerksChanged();
+    }
+    void RecomputeTalentEffects() override {
+        if (PlayerTalentCards* t = PlayerTalentCards::Instance()) t->OnTalentCardsChanged();
     }
     Event<>* PerksUpdated() override { return &PlayerPerks::OnPerksUpdated; }
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiLayout.h"
 
@@ -49,7 +50,25 @@ struct UiModule::Walk {
         bool world = false;       // the root canvas is in world space
         const Canvas* nearest = nullptr;
         const Button* button = nullptr;  // the nearest button at or above, whose target may be here
+        bool clipped = false;     // under a RectMask: drawn and hit only inside `clip`
+        Vec4 clip{0, 0, 0, 0};    // screen pixels x, y, width, height
     };
+
+    // Narrows the state's clip to the object's rect on screen (its bounding box).
+    void Mask(State& s) const {
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (Vec2 c : s.frame.rect.Corners()) {
+            const Vec2 p = Vec2(ToScreen(s, Apply(s.frame.toCanvas, c)));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        if (s.clipped) {
+            lo = glm::max(lo, Vec2(s.clip.x, s.clip.y));
+            hi = glm::min(hi, Vec2(s.clip.x + s.clip.z, s.clip.y + s.clip.w));
+        }
+        s.clipped = true;
+        s.clip = {lo.x, lo.y, std::max(hi.x - lo.x, 0.f), std::max(hi.y - lo.y, 0.f)};
+    }
 
     Vec3 ToOut(const State& s, Vec2 canvasPoint) const {
         return s.world ? s.root->CanvasToWorld(canvasPoint) : Vec3(canvasPoint * s.rootScale, 0);
@@ -87,6 +106,7 @@ struct UiModule::Walk {
                 s.blocks = s.blocks && g->blocksRaycasts;
             }
         }
+        if (const RectMask* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) Mask(s);
         if (const Button* own = go.GetComponent<Button>()) s.button = own;
         const Button* button = s.button && s.button->isActiveAndEnabled() ? s.button : nullptr;
         const bool hasGraphic = go.GetComponent<Graphic>() != nullptr;
@@ -109,6 +129,18 @@ struct UiModule::Walk {
             const Vec3 sp = ToScreen(s, p);
             if (s.world && sp.z <= 0) return;  // behind the camera
             h.screenCorners[i] = Vec2(sp);
+        }
+        if (s.clipped) {
+            // Only the part inside the mask takes presses (its bounding box, cut to the mask).
+            Vec2 lo = h.screenCorners[0], hi = h.screenCorners[0];
+            for (Vec2 c : h.screenCorners) {
+                lo = glm::min(lo, c);
+                hi = glm::max(hi, c);
+            }
+            lo = glm::max(lo, Vec2(s.clip.x, s.clip.y));
+            hi = glm::min(hi, Vec2(s.clip.x + s.clip.z, s.clip.y + s.clip.w));
+            if (lo.x >= hi.x || lo.y >= hi.y) return;
+            h.screenCorners = {lo, Vec2(hi.x, lo.y), hi, Vec2(lo.x, hi.y)};
         }
         h.layer = s.layer;
         h.order = s.order;
@@ -141,6 +173,8 @@ struct UiModule::Walk {
             e.quad.color = Color(q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a * s.alpha);
             e.quad.space = world ? DrawSpace::World : DrawSpace::Screen;
             e.quad.camera = world ? s.root->camera() : nullptr;
+            e.quad.clip = s.clipped;
+            e.quad.clipRect = s.clip;
             e.layer = s.layer;
             e.order = s.order;
             quads->push_back(std::move(e));
@@ -269,6 +303,11 @@ void UiModule::BeginFrame() {
             if (ButtonOf(h ? h->object : nullptr) == p) p->Press();
         }
     }
+}
+
+void UiModule::CancelPress() {
+    if (Button* p = pressed_.get()) p->pressed_ = false;
+    pressed_.Reset();
 }
 
 bool UiModule::IsPointerOverUI() {

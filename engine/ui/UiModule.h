@@ -3,7 +3,8 @@
 //   BeginFrame  samples input, hit-tests the canvases and turns pointer presses and releases
 //               into button presses and clicks (down and up on the same button)
 //   LateUpdate  fills the renderer's DrawList with every active canvas's quads, in hierarchy
-//               order, under each canvas's sorting layer and order (only for a renderer that
+//               order, under each canvas's sorting layer and order, cut to any RectMask
+//               above them (only for a renderer that
 //               gathers its frames: a headless one builds no quads unless asked to)
 // Headless layout and hit-testing work the same, so tests and the bot can click through the
 // screens. The app adds it at start-up (after InputModule); otherwise
@@ -48,6 +49,9 @@ public:
     Button* ButtonAt(Vec2 screenPoint);
     // ButtonAt for many points from one fresh layout (the bot asks about every button at once).
     std::vector<Button*> ButtonsAt(const std::vector<Vec2>& screenPoints);
+
+    // Lets go of the button being pressed without a click (a press that became a scroll).
+    void CancelPress();
 
     GlyphAtlas& atlas() { return atlas_; }
 

@@ -8,6 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/TextLabel.h"
@@ -84,6 +87,59 @@ TEST(UiGl, PanelTextAndIconsAreDrawnWhereLaidOut) {
             red += c.r > 0.7f && c.g < 0.3f && c.b < 0.3f;
         }
     EXPECT_GT(red, 50);
+}
+
+// A scroll view's mask in a real window: a card grid scrolled half a row shows its cards only
+// inside the viewport; the sky around it stays clear.
+TEST(UiGl, AMaskedScrollViewShowsItsCardsOnlyInsideTheViewport) {
+    TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
+    Engine engine(std::move(platform));
+    engine.AddModule<InputModule>(engine.platform());
+    engine.AddModule<UiModule>();
+    GlRendererOptions o;
+    o.offscreen = true;
+    o.size = {540, 960};
+    auto* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
+    ASSERT_TRUE(renderer->ok());
+    const float s = Camera::ScreenSize().x / 1080.f;
+
+    const Color sky{0.20f, 0.45f, 0.80f, 1}, panel{0.95f, 0.90f, 0.80f, 1}, card{0.85f, 0.3f, 0.25f, 1};
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<UiImage>()->SetSprite(SpriteFactory::VerticalGradient(sky, sky));
+    GameObject* view = GameObject::CreateChild(root->node(), "Viewport");
+    view->AddComponent<RectNode>()->SetAnchor({0, 0}).SetPosition({540, 960}).SetSize({800, 800});
+    view->AddComponent<UiImage>()->SetColor(panel);
+    view->AddComponent<RectMask>();
+    auto* scroll = view->AddComponent<ScrollView>();
+    GameObject* content = GameObject::CreateChild(view->node(), "Content");
+    content->AddComponent<RectNode>()->SetAnchors({0, 1}, {1, 1}).SetPivot({0, 1}).SetSize({0, 0});
+    auto* grid = content->AddComponent<GridLayout>();
+    grid->params = GridParams{{220, 300}, {30, 30}, {30, 30, 30, 30}, 3};
+    for (int i = 0; i < 12; ++i) {
+        GameObject* c = GameObject::CreateChild(content->node(), "Card");
+        c->AddComponent<RectNode>();
+        c->AddComponent<UiImage>()->SetSprite(SpriteFactory::RoundedRect(24, card, 6, {0.3f, 0.1f, 0.1f, 1})).type =
+            UiImage::Type::Sliced;
+    }
+    grid->Apply();
+    scroll->content = content->GetComponent<RectNode>();
+    scroll->SetOffset({0, 165});  // half a row up: cards cut at both edges
+
+    Image img;
+    renderer->RequestCapture([&](const Image& i) { img = i; });
+    engine.Frame(1.0 / 60);
+    ASSERT_FALSE(img.empty());
+    std::filesystem::create_directories(TL_SCREENSHOT_DIR);
+    img.SavePng(std::string(TL_SCREENSHOT_DIR) + "/ui_scroll_mask.png");
+
+    auto at = [&](Vec2 canvasPoint) { return img.GetPixel(int(canvasPoint.x * s), int(canvasPoint.y * s)); };
+    // Cards run on past both edges of the viewport (560..1360 high) in every column.
+    for (float x : {300.f, 540.f, 780.f}) {
+        EXPECT_TRUE(Near(at({x, 1340}), card)) << x << ": a card just inside the top";
+        EXPECT_TRUE(Near(at({x, 1380}), sky)) << x << ": nothing above the viewport";
+        EXPECT_TRUE(Near(at({x, 540}), sky)) << x << ": nothing below the viewport";
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/hero/CombatLayers.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/ProjectileRock.h"
+#include "game/hero/Spear.h"
 #include "game/hero/WeaponRock.h"
 
 namespace tl {
@@ -25,7 +26,7 @@ namespace tl {
 namespace {
 
 // The perk weapons this module builds, by perk identity.
-const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}};
+const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}};
 
 bool Listed(const std::string& path) {
     const PlayerWeaponAssets* catalogue = PlayerWeaponAssets::Instance();
@@ -124,6 +125,19 @@ void ReadRockTuning(const ContentNode& node, RockTuning& out) {
 }
 void from_json(const nlohmann::json& j, RockTuning& out) { ReadOrThrow(j, out, &ReadRockTuning); }
 
+void ReadThrowTuning(const ContentNode& node, ThrowTuning& out) {
+    node.Read("baseDamage", out.baseDamage, kDamage);
+    node.Read("attackTimeBetween", out.attackTimeBetween, Limits{0.05f, 60.f});
+    node.Optional("bounces", out.bounces, Limits{0, 20});
+    const ContentNode projectile = node.Object("projectile");
+    projectile.Read("moveSpeed", out.projectile.moveSpeed, kSpeed);
+    projectile.Read("flyDist", out.projectile.flyDist, kDistance);
+    projectile.Optional("range", out.projectile.range, kRadius);
+    projectile.Optional("width", out.width, kRadius);
+    projectile.Optional("length", out.length, kRadius);
+}
+void from_json(const nlohmann::json& j, ThrowTuning& out) { ReadOrThrow(j, out, &ReadThrowTuning); }
+
 void ReadHeroTuning(const ContentNode& node, HeroTuning& out) {
     node.Read("moveSpeed", out.moveSpeed, Limits{0.f, 100.f});
     node.Read("colliderRadius", out.colliderRadius, Limits{0.05f, 5.f});
@@ -163,6 +177,25 @@ void RegisterHeroTemplates() {
         rock->shardDamage = tuning->shard.damage;
         return go;
     });
+    Resources::RegisterTemplate("Weapons/Spear", [](Scene& scene) {
+        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kSpearAsset);
+        GameObject* go = GameObject::Create("Spear", &scene);
+        auto* spear = go->AddComponent<WeaponSpear>();
+        spear->baseDamage = tuning->baseDamage;
+        spear->attackTimeBetween = tuning->attackTimeBetween;
+        return go;
+    });
+    Resources::RegisterTemplate("Weapons/SpearProjectile", [](Scene& scene) {
+        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kSpearAsset);
+        GameObject* go = GameObject::Create("SpearProjectile", &scene);
+        go->SetLayer(combat_layers::kProjectile);
+        AddMesh(go, meshes::Box({0.08f, 0.08f, 1.4f}), {0.62f, 0.45f, 0.25f, 1}, "SpearProjectile");
+        auto* spear = go->AddComponent<ProjectileSpear>();
+        Apply(tuning->projectile, *spear);
+        spear->width = tuning->width;
+        spear->length = tuning->length;
+        return go;
+    });
     Resources::RegisterTemplate("Weapons/RockShard", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
         GameObject* go = BuildProjectile(scene, "RockShard", 0.12f);
@@ -181,6 +214,10 @@ void CheckHeroContent(ContentProblems& problems) {
     auto rock = std::make_shared<RockTuning>();
     ReadRockTuning(rockFile.root(), *rock);
 
+    const ContentFile spearFile(Resources::ContentPath(std::string(ThrowTuning::kSpearAsset) + ".json"), problems);
+    auto spear = std::make_shared<ThrowTuning>();
+    ReadThrowTuning(spearFile.root(), *spear);
+
     const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
     auto hero = std::make_shared<HeroTuning>();
     ReadHeroTuning(heroFile.root(), *hero);
@@ -191,6 +228,7 @@ void CheckHeroContent(ContentProblems& problems) {
     }
     if (problems.size() != before) return;
     Resources::Put<RockTuning>(RockTuning::kAsset, rock);
+    Resources::Put<ThrowTuning>(ThrowTuning::kSpearAsset, spear);
     Resources::Put<HeroTuning>(HeroTuning::kAsset, hero);
 }
 

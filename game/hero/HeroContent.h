@@ -1,7 +1,8 @@
 #pragma once
 // The fighting hero's and the rock's tuning, read from content/hero/PlayerController.json and
-// content/weapons/Rock.json, and the templates built from them: "Hero/Player",
-// "Weapons/Rock", "Weapons/RockProjectile", "Weapons/RockShard". Every value something divides
+// content/weapons/{Rock,Spear}.json, and the templates built from them: "Hero/Player",
+// "Weapons/Rock", "Weapons/RockProjectile", "Weapons/RockShard", "Weapons/Spear",
+// "Weapons/SpearProjectile". Every value something divides
 // by or flies with must be positive. Which weapons a hero can be given is the weapon catalogue's
 // list (content/assets/PlayerWeaponAssets.json).
 #include <string>
@@ -29,6 +30,20 @@ struct RockTuning {
 };
 void ReadRockTuning(const ContentNode& node, RockTuning& out);
 void from_json(const nlohmann::json& j, RockTuning& out);
+
+// A weapon thrown at the nearest enemy, read from content/weapons/<Weapon>.json. The projectile's
+// width and length are the spear's box; bounces are the shuriken's.
+struct ThrowTuning {
+    static constexpr const char* kSpearAsset = "weapons/Spear";
+    float baseDamage = 1;
+    float attackTimeBetween = 1;
+    int bounces = 0;
+    ProjectileTuning projectile;
+    float width = 1;
+    float length = 2;
+};
+void ReadThrowTuning(const ContentNode& node, ThrowTuning& out);
+void from_json(const nlohmann::json& j, ThrowTuning& out);
 
 struct HeroTuning {
     static constexpr const char* kAsset = "hero/PlayerController";

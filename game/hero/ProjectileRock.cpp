@@ -53,7 +53,7 @@ bool ProjectileRockShatter::HitTest() {
     return hit;
 }
 
-void ProjectileRock::Launch(PlayerWeaponBase& owner, const Vec3& direction, float damageValue) {
+void StraightProjectile::Launch(PlayerWeaponBase& owner, const Vec3& direction, float damageValue) {
     owner_ = &owner;
     moveDir = math::Normalize(direction);
     damage = damageValue;

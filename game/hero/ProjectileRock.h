@@ -22,6 +22,8 @@ public:
     float movedDist = 0;
 
     PlayerWeaponBase* owner() const { return owner_.get(); }
+    // Sets it flying along `direction` for `owner` with `damage`.
+    void Launch(PlayerWeaponBase& owner, const Vec3& direction, float damageValue);
 
 protected:
     void FixedUpdate() override;
@@ -46,7 +48,6 @@ class ProjectileRock : public StraightProjectile {
 public:
     std::string shatterTemplate = "Weapons/RockShard";
     float shardDamage = 1;  // the shard template's damage, added to the rock's with the shatter perk
-    void Launch(PlayerWeaponBase& owner, const Vec3& direction, float damage);
 
 protected:
     bool HitTest() override;

@@ -3,26 +3,21 @@
 // distance, no range limit), a fan of rocks with the multishot perk, 10 degrees apart and
 // centred on the target. It does not wait for the hero to stand still and ignores attack speed.
 #include <string>
-#include "game/hero/PlayerWeaponBase.h"
+#include "game/hero/ThrowingWeapon.h"
 
 namespace tl {
 
-class WeaponRock : public PlayerWeaponBase {
+class WeaponRock : public ThrowingWeapon {
 public:
     float baseDamage = 1;
     int bounces = 0;
     std::string projectileTemplate = "Weapons/RockProjectile";
 
     const char* perkId() const override;
-    float Radius() const override { return 0; }
 
     // The yaw (degrees) of rock i of `count` from the direction to the target.
     static float FanYaw(int i, int count) { return static_cast<float>(i) * 10.f - static_cast<float>(count - 1) * 5.f; }
-    // Throws now at `target`'s side (tests call it; the cycle does on its cooldown).
-    void Throw(const Vec3& targetPosition);
-
-protected:
-    void FixedUpdate() override;
+    void Throw(const Vec3& targetPosition) override;
 };
 
 }  // namespace tl

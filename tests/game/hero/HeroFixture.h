@@ -29,6 +29,12 @@ public:
     std::vector<bool> weaponHits;
     int stuns = 0;
     bool dead = false;
+    struct Debuff {
+        DebuffType type;
+        float duration, frequency, damage, damageMult;
+        int stackMax;
+    };
+    std::vector<Debuff> debuffs;
 
     void Hit(float damage, bool weaponAttack, bool /*isDot*/) override {
         if (dead) return;
@@ -43,6 +49,10 @@ public:
         }
     }
     void Stun(float) override { ++stuns; }
+    void AddStackingDOTDebuff(DebuffType type, float duration, float frequency, float damage, float damageMult,
+                              int stackMax) override {
+        debuffs.push_back({type, duration, frequency, damage, damageMult, stackMax});
+    }
     bool IsDead() const override { return dead; }
 
 protected:

@@ -186,9 +186,9 @@ TEST_F(PlayerControllerTest, TheHeroHoldsTheRockOnceHoweverOftenPerksChange) {
     EXPECT_EQ(hero->gameObject()->GetComponentsInChildren<WeaponRock>().size(), 1u);
     EXPECT_EQ(hero->Weapons().size(), 1u);
     // A perk weapon the catalogue does not have yet is skipped with one warning.
-    EXPECT_FALSE(hero->EnsureWeapon("Spear"));
-    EXPECT_FALSE(hero->EnsureWeapon("Spear"));
-    EXPECT_EQ(log->Count("No weapon in the catalogue for perk: Spear"), 1);
+    EXPECT_FALSE(hero->EnsureWeapon("Club"));
+    EXPECT_FALSE(hero->EnsureWeapon("Club"));
+    EXPECT_EQ(log->Count("No weapon in the catalogue for perk: Club"), 1);
 }
 
 TEST_F(PlayerControllerTest, TheHeroStandsStill) {

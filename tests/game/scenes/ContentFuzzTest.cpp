@@ -79,6 +79,8 @@ TEST_F(ContentFuzzTest, EachMutationIsOneProblemNamingTheFileAndTheField) {
          "weapons/Rock.json: projectile.moveSpeed: 0 is out of range 0.01..200"},
         {"a rock without cooldown", [&] { Edit("weapons/Rock.json", [](json& j) { j["attackTimeBetween"] = 0; }); },
          "weapons/Rock.json: attackTimeBetween: 0 is out of range 0.05..60"},
+        {"a spear with no box", [&] { Edit("weapons/Spear.json", [](json& j) { j["projectile"]["width"] = 0; }); },
+         "weapons/Spear.json: projectile.width: 0 is out of range 0.01..20"},
         {"a coin effect that never goes", [&] { Edit("pools/ObjectPool.json", [](json& j) { j["coinFxLifetime"] = 0; }); },
          "pools/ObjectPool.json: coinFxLifetime: 0 is out of range 0.01..10"},
         {"a hero without weapons", [&] { Edit("hero/PlayerController.json", [](json& j) { j["startWeapons"] = json::array(); }); },

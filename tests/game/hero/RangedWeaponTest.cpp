@@ -1,0 +1,106 @@
+// The thrown weapons besides the rock on the real engine: each hits the nearest enemy and pays a
+// coin for its weapon hits, and each perk upgrade changes the throw as it says (the spear's
+// pierce, damage and bleed).
+#include "engine/scene/Find.h"
+#include "game/hero/Spear.h"
+#include "game/perks/PerkIds.h"
+#include "game/perks/Perks.h"
+#include "HeroFixture.h"
+
+namespace tl::test {
+namespace {
+
+class RangedWeaponTest : public HeroTest {
+protected:
+    // The hero with the weapon of `perkIds`' first perk, taken through the run's perks.
+    PlayerController* HeroWithPerks(const std::vector<const char*>& perkIds, bool start = true) {
+        Perks::ResetPerks();
+        for (const char* id : perkIds) Perks::SelectedPerk(id);
+        perks->OnPerksChanged();
+        PlayerController* hero = AddHero(start);
+        hero->OnPerksChanged();
+        return hero;
+    }
+    template <typename T>
+    T* Weapon(PlayerController* hero) {
+        return hero->gameObject()->GetComponentInChildren<T>();
+    }
+};
+
+TEST_F(RangedWeaponTest, TheSpearTakesThePerksDamageAndHitsTheNearestEnemyForACoin) {
+    PlayerController* hero = HeroWithPerks({PerkIds::Spear});
+    WeaponSpear* spear = Weapon<WeaponSpear>(hero);
+    ASSERT_NE(spear, nullptr);
+    EXPECT_FLOAT_EQ(spear->baseDamage, 8);  // "Spear" damage at level 0
+    Dummy* far = AddEnemy({-4, 0, 4}, 100);
+    Dummy* near = AddEnemy({0, 0, 4}, 100);
+    const int coins = Coins();
+    ASSERT_TRUE(FramesUntil([&] { return !near->hits.empty(); }, 60));
+    EXPECT_FLOAT_EQ(near->hits[0], 8);
+    EXPECT_TRUE(far->hits.empty());
+    EXPECT_GE(Coins(), coins + 1);
+    EXPECT_TRUE(near->debuffs.empty());  // no bleed without its perk
+}
+
+// Three in a line ahead: the spear runs through as many as its pierce count, each once.
+TEST_F(RangedWeaponTest, ASpearPiercesItsCountOfEnemiesOnceEachAndIsGone) {
+    struct Case {
+        std::vector<const char*> perkIds;
+        std::vector<size_t> hits;  // per enemy, nearest first
+        float damage;
+    };
+    const Case cases[] = {
+        {{PerkIds::Spear}, {1, 0, 0}, 8},
+        {{PerkIds::Spear, PerkIds::SpearPierce}, {1, 1, 0}, 8},  // "Long Spear": 2
+        {{PerkIds::Spear, PerkIds::SpearDamage}, {1, 0, 0}, 16},  // doubled
+    };
+    for (const Case& c : cases) {
+        PlayerController* hero = HeroWithPerks(c.perkIds, false);  // only the throw below flies
+        WeaponSpear* spear = Weapon<WeaponSpear>(hero);
+        ASSERT_NE(spear, nullptr);
+        std::vector<Dummy*> line{AddEnemy({0, 0, 3}, 100), AddEnemy({0, 0, 6}, 100), AddEnemy({0, 0, 9}, 100)};
+        Frames(1);
+        spear->Throw({0, 0, 3});
+        Steps(70);  // 15 units at 14 per second, and some
+        EXPECT_EQ(spear->LiveProjectileCount(), 0);
+        for (size_t i = 0; i < line.size(); ++i) {
+            ASSERT_EQ(line[i]->hits.size(), c.hits[i]) << i;
+            if (!line[i]->hits.empty()) {
+                EXPECT_FLOAT_EQ(line[i]->hits[0], c.damage);
+            }
+        }
+        GameObject::DestroyImmediate(hero->gameObject());
+        for (Dummy* d : line) GameObject::DestroyImmediate(d->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(RangedWeaponTest, TheBarbedSpearBleedsAtTheBleedPerksLowestValuesUnlessTheHeroBleedsAlready) {
+    for (bool generalBleed : {false, true}) {
+        PlayerController* hero = HeroWithPerks({PerkIds::Spear, PerkIds::SpearBleed}, false);
+        if (generalBleed) perks->bleed.hasBleed = true;
+        Dummy* enemy = AddEnemy({0, 0, 3}, 100);
+        Frames(1);
+        Weapon<WeaponSpear>(hero)->Throw({0, 0, 3});
+        ASSERT_TRUE(FramesUntil([&] { return !enemy->hits.empty(); }, 60));
+        if (generalBleed) {
+            EXPECT_TRUE(enemy->debuffs.empty());
+        } else {
+            ASSERT_EQ(enemy->debuffs.size(), 1u);
+            const Dummy::Debuff& b = enemy->debuffs[0];
+            EXPECT_EQ(b.type, Damageable::DebuffType::Bleed);
+            EXPECT_FLOAT_EQ(b.duration, perks->bleed.minDuration);
+            EXPECT_FLOAT_EQ(b.frequency, perks->bleed.minFrequency);
+            EXPECT_FLOAT_EQ(b.damage, 8);
+            EXPECT_FLOAT_EQ(b.damageMult, perks->bleed.minDamageMultiplier);
+            EXPECT_EQ(b.stackMax, perks->bleed.minStacks);
+            EXPECT_GT(b.duration, 0);
+        }
+        GameObject::DestroyImmediate(hero->gameObject());
+        GameObject::DestroyImmediate(enemy->gameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,5 +1,6 @@
 #include "engine/ui/TextLabel.h"
 
+#include <algorithm>
 #include "engine/text/GlyphAtlas.h"
 
 namespace tl {
@@ -54,6 +55,22 @@ void TextLabel::BuildQuads(const UiRect& rect, const UiBuildContext& ctx, std::v
     auto place = [&](const TextQuad& q) {
         return UiRect{rect.x + q.x0 / s, top - q.y1 / s, (q.x1 - q.x0) / s, (q.y1 - q.y0) / s};
     };
+    const float rim = std::clamp(outlineWidth, 0.f, 8.f);
+    if (rim > 0 && ctx.pageTexture) {
+        // Eight offset copies in the outline colour make a rim that reads at any size.
+        static constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                                               {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        for (const TextQuad& q : cache_.layout.quads) {
+            if (q.kind != TextQuad::Kind::Glyph || q.page < 0) continue;
+            const Color c{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * q.color.a};
+            for (const Vec2& d : kDirections) {
+                UiRect r = place(q);
+                r.x += d.x * rim;
+                r.y += d.y * rim;
+                AddRectQuad(out, r, {q.u0, q.v1}, {q.u1, q.v0}, c, ctx.pageTexture(q.page));
+            }
+        }
+    }
     for (const TextQuad& q : cache_.layout.quads) {
         if (q.kind == TextQuad::Kind::Glyph) {
             if (q.page < 0 || !ctx.pageTexture) continue;

@@ -23,6 +23,10 @@ public:
     bool bold = false;  // the whole text in the bold face
     float lineSpacing = 1;
     bool tintSprites = false;
+    // A rim of `outlineColor` round every glyph (0: none; canvas units, 0..8), drawn under the
+    // text; its alpha follows the glyph's, so a fading text fades with its outline.
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
     const Font* font = nullptr;      // null: the default face
     const Font* boldFont = nullptr;  // null: the default bold face
     std::shared_ptr<SpriteSheet> spriteSheet;

@@ -6,6 +6,7 @@
 #include "game/panels/IngameUI.h"
 #include "game/panels/MainUI.h"
 #include "game/panels/MoveCounterCanvas.h"
+#include "game/readout/HeroReadout.h"
 #include "game/screens/CanvasController.h"
 #include "game/screens/ScreenNames.h"
 
@@ -96,6 +97,13 @@ void CanvasBoardScreens::ShowMoveCounter(int moves) {
 }
 void CanvasBoardScreens::HideMoveCounter() {
     if (MoveCounterCanvas* c = Counter()) c->Hide();
+}
+
+void CanvasBoardScreens::SetHealthBar(float fill, float number) {
+    if (BoardHeroBars* bars = FindObjectOfType<BoardHeroBars>(true)) bars->SetHealth(fill, number);
+}
+void CanvasBoardScreens::SetShieldBar(bool visible, float fill, float number) {
+    if (BoardHeroBars* bars = FindObjectOfType<BoardHeroBars>(true)) bars->SetShield(visible, fill, number);
 }
 
 }  // namespace tl

@@ -20,6 +20,8 @@ public:
     void SetGameOverWon(bool won) override { gameOverWon_ = won; }
     void ShowMoveCounter(int moves) override;
     void HideMoveCounter() override;
+    void SetHealthBar(float fill, float number) override;
+    void SetShieldBar(bool visible, float fill, float number) override;
 
     bool gameOverWon() const { return gameOverWon_; }
 

@@ -20,6 +20,8 @@
 #include "game/panels/GameCanvas.h"
 #include "game/panels/MoveCounterCanvas.h"
 #include "game/panels/SplashScreen.h"
+#include "game/readout/CombatReadout.h"
+#include "game/readout/HeroReadout.h"
 #include "game/perks/PerkContent.h"
 #include "game/perks/PlayerPerks.h"
 #include "game/talents/PlayerTalentCards.h"
@@ -31,6 +33,9 @@
 namespace tl {
 
 namespace {
+// The board figure's bars float over its head, under the move counter.
+constexpr float kBoardHeroBarHeight = 2.2f;
+
 class GameLevelAssets : public BoardLevelAssets {
 public:
     void InitLevelAssets() override {
@@ -79,6 +84,7 @@ void BuildGameScene(Scene& scene) {
         GameObject* counter = BuildMoveCounter(scene, hero);
         for (const char* die : {"Die0", "Die1"})
             if (GameObject* d = scene.FindByName(die)) counter->GetComponent<MoveCounterCanvas>()->keepClearOf.push_back(d);
+        BuildBoardHeroBars(*hero, kBoardHeroBarHeight);
     }
     BuildGameCanvas();
     // Created with the first board; it opens the home panel and survives the reloads.
@@ -91,6 +97,7 @@ void ConnectGameParts() {
     RegisterTalentTemplates();
     RegisterPoolTemplates();
     RegisterHeroTemplates();
+    InstallCombatReadout();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
     // The board's seams to the parts that exist so far; the others keep their defaults.
     BoardLevelAssets::Install(std::make_shared<GameLevelAssets>());

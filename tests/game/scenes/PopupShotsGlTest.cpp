@@ -4,7 +4,7 @@
 // Saves the shots under the build's screenshots folder. Skips without a display.
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "GameFixture.h"
+#include "GameShotsFixture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/WindowFixture.h"
@@ -30,53 +30,8 @@ bool Near(const Color& a, const Color& b, float tol = 0.05f) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-class PopupShotsGl : public ::testing::Test {
+class PopupShotsGl : public GameShotsTest {
 protected:
-    void TearDown() override {
-        engine.reset();
-        UninstallBoardSeams();
-        PausePopup::SetGoHomeAction(nullptr);
-        ScreenSounds::SetPlayer(nullptr);
-        UIQueue::ClearQueue();
-    }
-    // The game up to the board's main panel, as after the play button.
-    bool Open() {
-        SdlPlatformOptions window;
-        window.width = 1080;
-        window.height = 1920;
-        window.fixedFrameDelta = 1.0 / 60;
-        std::string skip;
-        auto platform = OpenWindowOrSkip(window, &skip);
-        if (!platform) return false;
-        engine = std::make_unique<Engine>(std::move(platform));
-        renderer = AddOffscreenUi(*engine);
-        engine->AddModule<PhysicsModule>();
-        engine->AddModule<AudioUpdateModule>();
-        PrepareGame();
-        SceneManager::LoadScene(0);
-        for (int i = 0; i < 120 && SceneManager::GetActiveScene()->buildIndex() != 1; ++i) Frame();
-        Frames(30);
-        if (!Tap("Canvas/Home/PlayButton")) return false;
-        Frames(60);
-        return renderer->ok();
-    }
-    void Frame() { engine->Frame(1.0 / 60); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    bool Tap(const std::string& path) {
-        if (!InjectTapOn(path)) return false;
-        Frames(3);
-        return true;
-    }
-    Image Shot(const std::string& file) {
-        Image img;
-        renderer->RequestCapture([&](const Image& i) { img = i; });
-        Frame();
-        std::filesystem::create_directories(TL_SCREENSHOT_DIR);
-        if (!img.empty()) img.SavePng(std::string(TL_SCREENSHOT_DIR) + "/" + file);
-        return img;
-    }
     // The panel's own colour just inside its border, halfway up its left side.
     void ExpectCardDrawn(const Image& img, Popups popup) {
         const std::string name = canvas_screens::ScreenEnumName(popup);
@@ -88,9 +43,6 @@ protected:
         const Color px = img.GetPixel(int(c[0].x + 30), int((c[0].y + c[2].y) * 0.5f));
         EXPECT_TRUE(Near(px, look->panelColor)) << name << ": " << px.r << ", " << px.g << ", " << px.b;
     }
-
-    std::unique_ptr<Engine> engine;
-    GlRenderer* renderer = nullptr;
 };
 
 TEST_F(PopupShotsGl, ThePerkPopupsAndTheWheelOverTheBoardAndAnAdvertOverAll) {

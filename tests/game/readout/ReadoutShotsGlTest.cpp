@@ -57,7 +57,7 @@ TEST_F(ReadoutShotsGl, BarsAndDamageNumbersOverTheBoardFigureAndAFight) {
     floor->AddComponent<MeshRenderer>(meshes::Cylinder(9, 0.4f, 40, Color::White()), floorMat);
     floor->node().SetPosition(at + Vec3(0, -0.2f, 1));
 
-    GameObject* hero = Resources::Instantiate("Hero/PlayerController", at + Vec3(0, 0, -1.5f), math::Identity());
+    GameObject* hero = Resources::Instantiate("Hero/Player", at + Vec3(0, 0, -1.5f), math::Identity());
     ASSERT_NE(hero, nullptr);
     struct Spot {
         const char* kind;

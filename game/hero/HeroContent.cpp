@@ -18,6 +18,7 @@
 #include "game/hero/CombatLayers.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/ProjectileRock.h"
+#include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/hero/WeaponRock.h"
 
@@ -196,6 +197,25 @@ void RegisterHeroTemplates() {
         spear->length = tuning->length;
         return go;
     });
+    Resources::RegisterTemplate("Weapons/Shuriken", [](Scene& scene) {
+        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kShurikenAsset);
+        GameObject* go = GameObject::Create("Shuriken", &scene);
+        auto* shuriken = go->AddComponent<WeaponShuriken>();
+        shuriken->baseDamage = tuning->baseDamage;
+        shuriken->attackTimeBetween = tuning->attackTimeBetween;
+        shuriken->bounces = tuning->bounces;
+        return go;
+    });
+    Resources::RegisterTemplate("Weapons/ShurikenProjectile", [](Scene& scene) {
+        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kShurikenAsset);
+        GameObject* go = GameObject::Create("ShurikenProjectile", &scene);
+        go->SetLayer(combat_layers::kProjectile);
+        AddMesh(go, meshes::Box({0.5f, 0.04f, 0.12f}), {0.75f, 0.78f, 0.82f, 1}, "ShurikenBlade");
+        AddMesh(GameObject::CreateChild(go->node(), "Blade"), meshes::Box({0.12f, 0.04f, 0.5f}),
+                {0.75f, 0.78f, 0.82f, 1}, "ShurikenBlade");
+        Apply(tuning->projectile, *go->AddComponent<ProjectileShuriken>());
+        return go;
+    });
     Resources::RegisterTemplate("Weapons/RockShard", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
         GameObject* go = BuildProjectile(scene, "RockShard", 0.12f);
@@ -218,6 +238,10 @@ void CheckHeroContent(ContentProblems& problems) {
     auto spear = std::make_shared<ThrowTuning>();
     ReadThrowTuning(spearFile.root(), *spear);
 
+    const ContentFile shurikenFile(Resources::ContentPath(std::string(ThrowTuning::kShurikenAsset) + ".json"), problems);
+    auto shuriken = std::make_shared<ThrowTuning>();
+    ReadThrowTuning(shurikenFile.root(), *shuriken);
+
     const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
     auto hero = std::make_shared<HeroTuning>();
     ReadHeroTuning(heroFile.root(), *hero);
@@ -229,6 +253,7 @@ void CheckHeroContent(ContentProblems& problems) {
     if (problems.size() != before) return;
     Resources::Put<RockTuning>(RockTuning::kAsset, rock);
     Resources::Put<ThrowTuning>(ThrowTuning::kSpearAsset, spear);
+    Resources::Put<ThrowTuning>(ThrowTuning::kShurikenAsset, shuriken);
     Resources::Put<HeroTuning>(HeroTuning::kAsset, hero);
 }
 

@@ -27,6 +27,16 @@ void StraightProjectile::FixedUpdate() {
 // Deferred: it may be in the middle of its own step.
 void StraightProjectile::Spend() { GameObject::Destroy(gameObject()); }
 
+void StraightProjectile::DropDeadAndStruck(std::vector<Damageable*>& found, const std::vector<Ref<Damageable>>& struck) {
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&struck](Damageable* d) {
+                                   return d->IsDead() || std::any_of(struck.begin(), struck.end(), [d](const Ref<Damageable>& r) {
+                                              return r.get() == d;
+                                          });
+                               }),
+                found.end());
+}
+
 void ProjectileRockShatter::Launch(PlayerWeaponBase& owner, const Vec3& direction, std::vector<Damageable*> ignore) {
     owner_ = &owner;
     moveDir = math::Normalize(direction);

@@ -30,6 +30,8 @@ protected:
     // The hit test at the new position; true when the projectile is spent.
     virtual bool HitTest() = 0;
     void Spend();
+    // Leaves out of `found` the dead and those in `struck`.
+    static void DropDeadAndStruck(std::vector<Damageable*>& found, const std::vector<Ref<Damageable>>& struck);
 
     Ref<PlayerWeaponBase> owner_;
 };

@@ -25,13 +25,7 @@ void WeaponSpear::Throw(const Vec3& targetPosition) {
 
 bool ProjectileSpear::HitTest() {
     std::vector<Damageable*> found = owner_->OverlapBox(node().position(), moveDir, width, length);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                               [this](Damageable* d) {
-                                   return d->IsDead() ||
-                                          std::any_of(alreadyHitEnemies.begin(), alreadyHitEnemies.end(),
-                                                      [d](const Ref<Damageable>& r) { return r.get() == d; });
-                               }),
-                found.end());
+    DropDeadAndStruck(found, alreadyHitEnemies);
     if (found.empty()) return false;
     const PlayerPerks* perks = PlayerPerks::Instance();
     const bool doubled = perks && perks->spear.hasDamage;

@@ -1,7 +1,8 @@
 // The thrown weapons besides the rock on the real engine: each hits the nearest enemy and pays a
 // coin for its weapon hits, and each perk upgrade changes the throw as it says (the spear's
-// pierce, damage and bleed).
+// pierce, damage and bleed); the shuriken bounces from enemy to enemy.
 #include "engine/scene/Find.h"
+#include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/perks/PerkIds.h"
 #include "game/perks/Perks.h"
@@ -100,6 +101,35 @@ TEST_F(RangedWeaponTest, TheBarbedSpearBleedsAtTheBleedPerksLowestValuesUnlessTh
         GameObject::DestroyImmediate(enemy->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(RangedWeaponTest, AShurikenWithTwoBouncesHitsThreeEnemiesAndOnlyTheFirstPaysACoin) {
+    PlayerController* hero = AddHero(false);
+    GameObject* go = Resources::Instantiate("Weapons/Shuriken", &hero->node());
+    auto* shuriken = go ? go->GetComponent<WeaponShuriken>() : nullptr;
+    ASSERT_NE(shuriken, nullptr);
+    EXPECT_EQ(shuriken->bounces, 2);  // content/weapons/Shuriken.json
+    // In a line; where it strikes the second, the third is nearer to it than the first.
+    std::vector<Dummy*> line{AddEnemy({0, 0, 3}, 100), AddEnemy({0, 0, 7}, 100), AddEnemy({0, 0, 8.5f}, 100),
+                             AddEnemy({0, 0, 12}, 100)};
+    Frames(1);
+    const int coins = Coins();
+    shuriken->Throw({0, 0, 3});
+    Steps(80);
+    EXPECT_EQ(shuriken->LiveProjectileCount(), 0);
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(line[i]->hits.size(), 1u) << i;
+        EXPECT_FLOAT_EQ(line[i]->hits[0], shuriken->baseDamage);
+        EXPECT_EQ(line[i]->weaponHits[0], i == 0) << i;  // the bounces hit plainly
+    }
+    EXPECT_TRUE(line[3]->hits.empty());  // no bounce left for it
+    EXPECT_EQ(Coins(), coins + 1);
+}
+
+TEST_F(RangedWeaponTest, TheShurikenHasNoPerkAndIsNotGivenByOne) {
+    PlayerController* hero = HeroWithPerks({PerkIds::Spear});
+    EXPECT_EQ(Weapon<WeaponShuriken>(hero), nullptr);
+    EXPECT_STREQ(WeaponShuriken().perkId(), "");
 }
 
 }  // namespace

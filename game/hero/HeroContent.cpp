@@ -18,6 +18,7 @@
 #include "game/hero/CombatLayers.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/ProjectileRock.h"
+#include "game/hero/BlowPipe.h"
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/hero/WeaponRock.h"
@@ -27,7 +28,7 @@ namespace tl {
 namespace {
 
 // The perk weapons this module builds, by perk identity.
-const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}};
+const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}, {"BlowPipe", "Weapons/BlowPipe"}};
 
 bool Listed(const std::string& path) {
     const PlayerWeaponAssets* catalogue = PlayerWeaponAssets::Instance();
@@ -216,6 +217,22 @@ void RegisterHeroTemplates() {
         Apply(tuning->projectile, *go->AddComponent<ProjectileShuriken>());
         return go;
     });
+    Resources::RegisterTemplate("Weapons/BlowPipe", [](Scene& scene) {
+        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
+        GameObject* go = GameObject::Create("BlowPipe", &scene);
+        auto* pipe = go->AddComponent<WeaponBlowPipe>();
+        pipe->baseDamage = tuning->baseDamage;
+        pipe->attackTimeBetween = tuning->attackTimeBetween;
+        return go;
+    });
+    Resources::RegisterTemplate("Weapons/BlowPipeDart", [](Scene& scene) {
+        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
+        GameObject* go = GameObject::Create("BlowPipeDart", &scene);
+        go->SetLayer(combat_layers::kProjectile);
+        AddMesh(go, meshes::Box({0.06f, 0.06f, 0.5f}), {0.4f, 0.7f, 0.3f, 1}, "BlowPipeDart");
+        Apply(tuning->projectile, *go->AddComponent<ProjectileBlowPipe>());
+        return go;
+    });
     Resources::RegisterTemplate("Weapons/RockShard", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
         GameObject* go = BuildProjectile(scene, "RockShard", 0.12f);
@@ -242,6 +259,10 @@ void CheckHeroContent(ContentProblems& problems) {
     auto shuriken = std::make_shared<ThrowTuning>();
     ReadThrowTuning(shurikenFile.root(), *shuriken);
 
+    const ContentFile pipeFile(Resources::ContentPath(std::string(ThrowTuning::kBlowPipeAsset) + ".json"), problems);
+    auto pipe = std::make_shared<ThrowTuning>();
+    ReadThrowTuning(pipeFile.root(), *pipe);
+
     const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
     auto hero = std::make_shared<HeroTuning>();
     ReadHeroTuning(heroFile.root(), *hero);
@@ -254,6 +275,7 @@ void CheckHeroContent(ContentProblems& problems) {
     Resources::Put<RockTuning>(RockTuning::kAsset, rock);
     Resources::Put<ThrowTuning>(ThrowTuning::kSpearAsset, spear);
     Resources::Put<ThrowTuning>(ThrowTuning::kShurikenAsset, shuriken);
+    Resources::Put<ThrowTuning>(ThrowTuning::kBlowPipeAsset, pipe);
     Resources::Put<HeroTuning>(HeroTuning::kAsset, hero);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The fighting hero's and the rock's tuning, read from content/hero/PlayerController.json and
-// content/weapons/{Rock,Spear,Shuriken}.json, and the templates built from them: "Hero/Player",
+// content/weapons/{Rock,Spear,Shuriken,BlowPipe}.json, and the templates built from them: "Hero/Player",
 // "Weapons/Rock", "Weapons/RockProjectile", "Weapons/RockShard", "Weapons/Spear",
-// "Weapons/SpearProjectile", "Weapons/Shuriken", "Weapons/ShurikenProjectile". Every value something divides
+// "Weapons/SpearProjectile", "Weapons/Shuriken", "Weapons/ShurikenProjectile",
+// "Weapons/BlowPipe", "Weapons/BlowPipeDart". Every value something divides
 // by or flies with must be positive. Which weapons a hero can be given is the weapon catalogue's
 // list (content/assets/PlayerWeaponAssets.json).
 #include <string>
@@ -36,6 +37,7 @@ void from_json(const nlohmann::json& j, RockTuning& out);
 struct ThrowTuning {
     static constexpr const char* kSpearAsset = "weapons/Spear";
     static constexpr const char* kShurikenAsset = "weapons/Shuriken";
+    static constexpr const char* kBlowPipeAsset = "weapons/BlowPipe";
     float baseDamage = 1;
     float attackTimeBetween = 1;
     int bounces = 0;

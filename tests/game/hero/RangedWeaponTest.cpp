@@ -1,7 +1,9 @@
 // The thrown weapons besides the rock on the real engine: each hits the nearest enemy and pays a
 // coin for its weapon hits, and each perk upgrade changes the throw as it says (the spear's
-// pierce, damage and bleed); the shuriken bounces from enemy to enemy.
+// pierce, damage and bleed; the blow pipe's damage, speed and poison); the shuriken bounces
+// from enemy to enemy.
 #include "engine/scene/Find.h"
+#include "game/hero/BlowPipe.h"
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/perks/PerkIds.h"
@@ -130,6 +132,50 @@ TEST_F(RangedWeaponTest, TheShurikenHasNoPerkAndIsNotGivenByOne) {
     PlayerController* hero = HeroWithPerks({PerkIds::Spear});
     EXPECT_EQ(Weapon<WeaponShuriken>(hero), nullptr);
     EXPECT_STREQ(WeaponShuriken().perkId(), "");
+}
+
+// "Blow Pipe" shoots for 3 every 0.8 s; "Hard Darts" (x1.25) multiplies at the shot and again at
+// the strike; "Quick Breath" (x1.25) shortens the reload; "Poison Darts" poisons, one stack.
+TEST_F(RangedWeaponTest, BlowPipeDartsHitTheNearestForACoinAndTheirPerksDoWhatTheySay) {
+    struct Case {
+        std::vector<const char*> perkIds;
+        float damage, reload;
+        bool poison;
+    };
+    const Case cases[] = {
+        {{PerkIds::BlowPipe}, 3, 0.8f, false},
+        {{PerkIds::BlowPipe, PerkIds::BlowPipeDamage}, 3 * 1.25f * 1.25f, 0.8f, false},
+        {{PerkIds::BlowPipe, PerkIds::BlowPipeSpeed}, 3, 0.8f / 1.25f, false},
+        {{PerkIds::BlowPipe, PerkIds::BlowPipePoison}, 3, 0.8f, true},
+    };
+    for (const Case& c : cases) {
+        PlayerController* hero = HeroWithPerks(c.perkIds);
+        WeaponBlowPipe* pipe = Weapon<WeaponBlowPipe>(hero);
+        ASSERT_NE(pipe, nullptr);
+        EXPECT_FLOAT_EQ(pipe->attackTimeBetween, c.reload);
+        Dummy* far = AddEnemy({3, 0, 3}, 100);
+        Dummy* near = AddEnemy({0, 0, 3}, 100);
+        const int coins = Coins();
+        ASSERT_TRUE(FramesUntil([&] { return !near->hits.empty(); }, 60));
+        EXPECT_FLOAT_EQ(near->hits[0], c.damage);
+        EXPECT_TRUE(far->hits.empty());
+        EXPECT_GE(Coins(), coins + 1);
+        if (c.poison) {
+            ASSERT_EQ(near->debuffs.size(), 1u);
+            const Dummy::Debuff& p = near->debuffs[0];
+            EXPECT_EQ(p.type, Damageable::DebuffType::Poison);
+            EXPECT_FLOAT_EQ(p.duration, 3);
+            EXPECT_FLOAT_EQ(p.frequency, 0.5f);
+            EXPECT_FLOAT_EQ(p.damage, 2);
+            EXPECT_FLOAT_EQ(p.damageMult, 1);
+            EXPECT_EQ(p.stackMax, 1);
+        } else {
+            EXPECT_TRUE(near->debuffs.empty());
+        }
+        GameObject::DestroyImmediate(hero->gameObject());
+        for (Dummy* d : {far, near}) GameObject::DestroyImmediate(d->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

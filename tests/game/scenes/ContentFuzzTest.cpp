@@ -83,6 +83,8 @@ TEST_F(ContentFuzzTest, EachMutationIsOneProblemNamingTheFileAndTheField) {
          "weapons/Spear.json: projectile.width: 0 is out of range 0.01..20"},
         {"a shuriken bouncing on and on", [&] { Edit("weapons/Shuriken.json", [](json& j) { j["bounces"] = 1000; }); },
          "weapons/Shuriken.json: bounces: 1000 is out of range 0..20"},
+        {"a dart with no reach", [&] { Edit("weapons/BlowPipe.json", [](json& j) { j["projectile"]["range"] = 0; }); },
+         "weapons/BlowPipe.json: projectile.range: 0 is out of range 0.01..20"},
         {"a coin effect that never goes", [&] { Edit("pools/ObjectPool.json", [](json& j) { j["coinFxLifetime"] = 0; }); },
          "pools/ObjectPool.json: coinFxLifetime: 0 is out of range 0.01..10"},
         {"a hero without weapons", [&] { Edit("hero/PlayerController.json", [](json& j) { j["startWeapons"] = json::array(); }); },

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -14,6 +15,7 @@
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaModels.h"
 #include "game/arena/LootEmitter.h"
+#include "game/arena/Pickup.h"
 
 namespace tl {
 
@@ -158,12 +160,35 @@ GameObject* BuildLoot(Scene& scene, bool coins) {
     return go;
 }
 
+// A pickup: three looks, one shown by its reward.
+GameObject* BuildPickup(Scene& scene) {
+    GameObject* go = GameObject::Create("Pickup", &scene);
+    auto* pickup = go->AddComponent<Pickup>();
+    auto glow = [](const Color& emission) {
+        auto m = Lit("pickup", 0.6f);
+        m->SetColor("_EmissionColor", emission);
+        return m;
+    };
+    auto visual = [&](const char* name, std::shared_ptr<Mesh> mesh, const Color& emission) {
+        GameObject* v = Piece(go->node(), name, std::move(mesh), glow(emission), {0, 0, 0});
+        v->GetComponent<MeshRenderer>()->castShadows = false;
+        return v;
+    };
+    pickup->expVisual = visual("Exp", am::Orb(0.3f, {0.45f, 1.f, 0.55f, 1}), {0.1f, 0.35f, 0.12f, 1});
+    pickup->coinVisual = visual("Coin", am::Coin(0.35f, {1.f, 0.8f, 0.25f, 1}), {0.3f, 0.2f, 0.f, 1});
+    pickup->gemVisual = visual("Gem", am::Gem(0.35f, {0.35f, 0.85f, 1.f, 1}), {0.f, 0.15f, 0.3f, 1});
+    return go;
+}
+
 }  // namespace
 
 GameObject* BuildArena(Scene& scene, const ArenaLayout& a) {
     const float s = a.GraphicsScale();
     GameObject* root = GameObject::Create(a.boss ? "BossArena" : "Arena", &scene);
     auto* site = root->AddComponent<ArenaController>();
+    NavBakeParams nav;
+    nav.layers = LayerBit(kGroundLayer);  // the floor, the rocks and trees, the rim walls
+    root->AddComponent<NavSurface>(nav);
     site->SetEnabled(false);  // its update runs once the fight is loaded
     site->playerTemplate = a.playerTemplate;
     site->enemyTemplates = a.enemyTemplates;
@@ -197,13 +222,18 @@ GameObject* BuildArena(Scene& scene, const ArenaLayout& a) {
     return root;
 }
 
-void RegisterArenaTemplates() {
+void RegisterLootTemplates() {
+    Resources::RegisterTemplate(kPickupTemplate, BuildPickup);
     for (bool coins : {true, false}) {
         Resources::RegisterTemplate(coins ? kCoinCrateTemplate : kGemCrateTemplate,
                                     [coins](Scene& scene) { return BuildCrate(scene, coins); });
         Resources::RegisterTemplate(coins ? kCoinLootTemplate : kGemLootTemplate,
                                     [coins](Scene& scene) { return BuildLoot(scene, coins); });
     }
+}
+
+void RegisterArenaTemplates() {
+    RegisterLootTemplates();
     const auto content = ArenaContent::Loaded();
     if (!content) return;
     for (const ArenaLayout* layout : {&content->arena, &content->bossArena}) {

@@ -1,6 +1,6 @@
 #pragma once
-// The arena templates built from their content (content/arena/Arenas.json), and the loot
-// crates and the coins and gems they throw.
+// The arena templates built from their content (content/arena/Arenas.json), the loot crates
+// and the coins and gems they throw, and the pickups enemies drop.
 //
 // An arena's tree, everything at board size until the board's entry scales it:
 //   <root>            ArenaController, AnimationController "Arena" (the rise)
@@ -19,14 +19,17 @@ struct ArenaLayout;
 class GameObject;
 class Scene;
 
+inline constexpr const char* kPickupTemplate = "Arena/Pickup";
 inline constexpr const char* kCoinCrateTemplate = "Arena/CoinCrate";
 inline constexpr const char* kGemCrateTemplate = "Arena/GemCrate";
 inline constexpr const char* kCoinLootTemplate = "Arena/CoinLoot";
 inline constexpr const char* kGemLootTemplate = "Arena/GemLoot";
-// The layer of what enemies and shots stand on and bump into.
-inline constexpr int kGroundLayer = 8;
+// The layer of what enemies and shots stand on and bump into ("Ground", the enemies' layer).
+inline constexpr int kGroundLayer = 12;
 
-// Registers both arenas of the loaded arena content and the crate and loot templates.
+// The crates, their loot and the pickup.
+void RegisterLootTemplates();
+// Both arenas of the loaded arena content, and the loot templates.
 void RegisterArenaTemplates();
 // One arena's tree in `scene` (for tests and tools).
 GameObject* BuildArena(Scene& scene, const ArenaLayout& layout);

@@ -4,9 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
-#include "game/arena/ArenaFighters.h"
+#include "game/arena/ArenaLinks.h"
 #include "game/arena/LootEmitter.h"
 #include "game/framework/RoutineHelper.h"
 
@@ -45,11 +46,11 @@ std::vector<GameObject*> ArenaController::DrawSpots(const std::vector<Ref<GameOb
 }
 
 void ArenaController::Load(int difficulty) {
-    ArenaFighters& fighters = ArenaFighters::Get();
     // The colliders were built at board size: they take the fight size now, and the walkable
-    // surface is baked from them.
+    // surface is baked from them (in world space; it goes with the arena).
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(false)) c->Rebuild();
-    fighters.BakeNavigation(*gameObject());
+    surface = GetComponent<NavSurface>();
+    if (surface) surface->BuildNavMesh();
 
     if (playerSpawn) {
         GameObject* hero = Resources::Instantiate(playerTemplate, playerSpawn->node().position(), Quat(1, 0, 0, 0), &node());
@@ -93,7 +94,7 @@ void ArenaController::Load(int difficulty) {
 }
 
 void ArenaController::StartArena() {
-    ArenaFighters& fighters = ArenaFighters::Get();
+    ArenaLinks& fighters = ArenaLinks::Get();
     if (player) fighters.StartHero(*player);
     // A restart walks what is left: the dead and the gone are skipped.
     for (const Ref<GameObject>& e : std::vector<Ref<GameObject>>(enemies)) {

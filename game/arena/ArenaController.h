@@ -8,8 +8,11 @@
 
 namespace tl {
 
+class NavSurface;
+
 class ArenaController : public ArenaSite {
 public:
+    Ref<NavSurface> surface;                  ///< on the arena itself; baked by Load
     std::string playerTemplate;
     std::vector<std::string> enemyTemplates;  ///< drawn from with repetition (the boss arena: the boss)
     std::vector<std::string> lootTemplates;   ///< crates, each with a LootEmitter below it

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
-#include "game/arena/ArenaFighters.h"
+#include "game/arena/ArenaLinks.h"
 #include "game/framework/RoutineHelper.h"
 #include "game/progression/PlayerData.h"
 
@@ -13,7 +13,7 @@ namespace tl {
 void Loot::Collect() {
     if (auto* rb = GetComponent<Rigidbody>()) rb->SetKinematic(true);
     Vec3 hero = node().position();
-    ArenaFighters::Get().HeroPosition(hero);
+    ArenaLinks::Get().HeroPosition(hero);
     const Vec3 from = node().position();
     Ref<Loot> self(this);
     RoutineHelper::Lerp(

@@ -13,10 +13,13 @@
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiModule.h"
 #include "game/analytics/AdsSdk.h"
+#include "game/board/BoardScreens.h"
 #include "game/board/BoardSeams.h"
 #include "game/board/GameManager.h"
 #include "game/board/MainBoard.h"
 #include "game/perks/Perks.h"
+#include "game/popups/GameOverPopup.h"
+#include "engine/ui/TextLabel.h"
 #include "game/screens/CanvasController.h"
 
 namespace tl {
@@ -60,9 +63,11 @@ std::string Fixed(double v, int digits) {
 class AutoplayBot::Watcher : public LogSink {
 public:
     int coinsSpent = 0;
+    int fightsWon = 0;
     std::string waitingFor;
     void Write(const LogRecord& r) override {
         const std::string& m = r.msg;
+        if (m == "Combat complete, zoom out!") ++fightsWon;
         if (m.starts_with(kSpentPrefix)) coinsSpent += std::atoi(m.c_str() + std::char_traits<char>::length(kSpentPrefix));
         for (const char* prefix : {"No Popup with name: ", "No panel with name: "})
             if (m.starts_with(prefix)) waitingFor = m.substr(std::char_traits<char>::length(prefix));
@@ -91,9 +96,10 @@ bool AutoplayBot::AllEndedNormally() const {
 }
 
 std::string AutoplayBot::Line(int index, int total, const BotRunResult& r) {
-    return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; loops " +
-           std::to_string(r.loops) + ", tiles landed " + std::to_string(r.tilesLanded) + ", rolls " +
-           std::to_string(r.rolls) + ", perks " + std::to_string(r.perksTaken) + ", coins " + std::to_string(r.coins) +
+    return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; loop " +
+           std::to_string(r.loops) + ", fights " + std::to_string(r.fights) + " (won " + std::to_string(r.fightsWon) +
+           "), perks " + std::to_string(r.perksTaken) + ", tiles landed " + std::to_string(r.tilesLanded) + ", rolls " +
+           std::to_string(r.rolls) + ", coins " + std::to_string(r.coins) +
            " (spent " + std::to_string(r.coinsSpent) + "), game time " + Fixed(r.gameTime, 1) +
            " s, wall time " + Fixed(r.wallTime, 2) + " s";
 }
@@ -163,7 +169,9 @@ void AutoplayBot::Tap(Button* b) {
 void AutoplayBot::BeginRun() {
     current_ = BotRunResult{};
     watcher_->coinsSpent = 0;
+    watcher_->fightsWon = 0;
     watcher_->waitingFor.clear();
+    lastArena_.Reset();
     runStartGame_ = Time::time();
     runStartWall_ = WallNow();
     tally_.Begin();
@@ -179,6 +187,7 @@ void AutoplayBot::Record(const std::string& result) {
     }
     current_.coins = BoardPlayerData::Get().Coins();
     current_.coinsSpent = watcher_->coinsSpent;
+    current_.fightsWon = watcher_->fightsWon + (current_.won ? 1 : 0);  // the boss's fight
     // The rock every run starts with is not one the player took.
     current_.perksTaken = std::max(0, static_cast<int>(Perks::selectedPerks.size()) - 1);
     if (!Perks::selectedPerks.empty())
@@ -201,7 +210,7 @@ void AutoplayBot::CutShort(const std::string& by) {
     if (print) print(Summary());
 }
 
-void AutoplayBot::EndRun(bool normally, const std::string& result) {
+void AutoplayBot::EndRun(bool normally, const std::string& result, bool goHome) {
     current_.endedNormally = normally;
     Record(result);
     if (static_cast<int>(results_.size()) >= settings_.runs) {
@@ -210,9 +219,24 @@ void AutoplayBot::EndRun(bool normally, const std::string& result) {
         return;
     }
     // The next run starts as after the game-over popup: home, and the board afresh.
-    if (GameManager* gm = GameManager::Instance()) gm->GoHome();
+    if (GameManager* gm = GameManager::Instance(); gm && goHome) gm->GoHome();
     waitFrames_ = 3;
     BeginRun();
+}
+
+bool AutoplayBot::EndAtGameOver() {
+    if (TopScreen() != BoardScreens::PopupName(BoardScreens::Popup::GameOver)) return false;
+    GameOverPopup* popup = FindObjectOfType<GameOverPopup>();
+    TextLabel* banner = popup ? popup->bannerTitle.get() : nullptr;
+    if (!banner) return false;
+    std::vector<Candidate> tappable = Tappable();
+    if (tappable.empty()) return false;  // still opening
+    current_.won = banner->text == "VICTORY";
+    const bool last = static_cast<int>(results_.size()) + 1 >= settings_.runs;
+    EndRun(true, current_.won ? "ended normally: won" : "ended normally: lost", /*goHome=*/false);
+    // Its button goes home and the next run begins on the fresh board.
+    if (!last) Tap(tappable.front().button);
+    return true;
 }
 
 void AutoplayBot::LateUpdate() {
@@ -231,6 +255,12 @@ void AutoplayBot::LateUpdate() {
     if (now < nextLook_) return;
     nextLook_ = now + settings_.thinkSeconds;
 
+    // Every arena entered is a fight, the boss's too.
+    if (MainBoard* b = MainBoard::Instance(); b && b->combatArena && b->combatArena.get() != lastArena_.get()) {
+        lastArena_ = b->combatArena;
+        ++current_.fights;
+    }
+    if (EndAtGameOver()) return;
     const std::vector<Candidate> tappable = Tappable();
     const std::string signature = Signature(tappable);
     if (signature != lastSignature_) {

@@ -8,18 +8,25 @@
 //     "ended normally: waiting for <screen>"
 //   - as a failure when nothing changes for `stuckSeconds`: "stuck on <screen>"
 //   - cut short when the process stops it first (CutShort): "cut short by --frames 50 on <screen>"
-// Each run prints one line; the next run starts the way the game-over popup does (back home,
-// the board reloaded).
+//   - normally at the game-over popup: "ended normally: won" or "... lost"; the bot then taps
+//     its button, which
+//     goes home and starts the next run on a fresh board
+// Fights play themselves: the bot waits through them (nothing is tappable but the pause
+// button, which it rarely takes), then takes the perk choice like any popup. Each run prints
+// one line with the loop reached, the fights fought and won and the perks taken.
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 #include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "game/board/ArenaSite.h"
 #include "game/bot/RunTally.h"
 
 namespace tl {
 
+class ArenaSite;
 class Button;
 class LogSink;
 
@@ -27,7 +34,10 @@ struct BotRunResult {
     bool endedNormally = false;
     bool cutShort = false;  ///< stopped from outside before it ended (neither normal nor failed)
     std::string result;    ///< "ended normally: waiting for Armory", "stuck on Main"
+    bool won = false;      ///< ended at the game-over popup with a victory
     int loops = 0;
+    int fights = 0;        ///< arenas entered, the boss's included
+    int fightsWon = 0;
     int tilesLanded = 0;
     int rolls = 0;
     int perksTaken = 0;  ///< the starting rock not counted
@@ -81,7 +91,9 @@ private:
     std::string TopScreen() const;
     std::string Signature(const std::vector<Candidate>& tappable) const;
     void Tap(Button* b);
-    void EndRun(bool normally, const std::string& result);
+    void EndRun(bool normally, const std::string& result, bool goHome = true);
+    // At the game-over popup: the run's line, then its button (the next run) unless it was the last.
+    bool EndAtGameOver();
     void Record(const std::string& result);  // fills in the run's figures, keeps and prints it
     void BeginRun();
 
@@ -100,6 +112,7 @@ private:
     double wallStart_ = 0;
     int waitFrames_ = 0;  ///< frames to let an injected tap or a scene load land
     std::string lastSignature_;
+    Ref<ArenaSite> lastArena_;  ///< the arena of the fight counted last
 };
 
 }  // namespace tl

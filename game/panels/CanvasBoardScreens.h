@@ -1,6 +1,7 @@
 #pragma once
 // The board's screens seam served by the canvas controller and the panels on it.
 #include "game/board/BoardScreens.h"
+#include "game/popups/GameOverPopup.h"
 
 namespace tl {
 
@@ -17,7 +18,11 @@ public:
     void ReadyToRoll() override;
     void ShowGoalText() override;
     void HideGoalText() override;
-    void SetGameOverWon(bool won) override { gameOverWon_ = won; }
+    // The popup shows it at its next opening.
+    void SetGameOverWon(bool won) override {
+        gameOverWon_ = won;
+        GameOverPopup::didWin = won;
+    }
     void ShowMoveCounter(int moves) override;
     void HideMoveCounter() override;
     void SetHealthBar(float fill, float number) override;

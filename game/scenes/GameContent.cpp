@@ -8,6 +8,8 @@
 #include "engine/core/ContentReader.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/scene/Resources.h"
+#include "game/arena/ArenaBuilder.h"
+#include "game/arena/ArenaContent.h"
 #include "game/assets/GameAssets.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardSceneBuilder.h"
@@ -92,6 +94,10 @@ bool CheckGameContent(ContentProblems& problems) {
     const Controllers controllers = CheckAnimationControllers(problems);
     CheckFeedbackContent(problems, templates);
     RegisterFeedbackTemplates();
+    // The arenas, with the templates they name (checked below); the loot templates are there
+    // also when the arena file is broken.
+    if (LoadArenaContent(problems, &templates)) RegisterArenaTemplates();
+    else RegisterLootTemplates();
     CheckPoolContent(problems, templates);
     RegisterPoolTemplates();
     CheckHeroContent(problems);

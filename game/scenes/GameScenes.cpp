@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/arena/ArenaBuilder.h"
+#include "game/arena/ArenaContent.h"
+#include "game/enemies/EnemyController.h"
 #include "game/assets/GameAssets.h"
 #include "game/assets/Preloader.h"
 #include "game/board/BoardContent.h"
@@ -26,6 +29,7 @@
 #include "game/perks/PlayerPerks.h"
 #include "game/talents/PlayerTalentCards.h"
 #include "game/pools/ObjectPool.h"
+#include "game/scenes/ArenaSeams.h"
 #include "game/scenes/PerkAndHeroSeams.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/ScreenSounds.h"
@@ -80,6 +84,9 @@ void BuildPreloaderScene(Scene& scene) {
 
 void BuildGameScene(Scene& scene) {
     BuildBoardScene(scene);
+    // The enemy registry stands in the scene before any arena is copied, so a fight tile can
+    // listen for its last enemy's death.
+    GameObject::Create("EnemyController", &scene)->AddComponent<EnemyController>();
     if (GameObject* hero = scene.FindByName("Player")) {
         GameObject* counter = BuildMoveCounter(scene, hero);
         for (const char* die : {"Die0", "Die1"})
@@ -97,12 +104,15 @@ void ConnectGameParts() {
     RegisterTalentTemplates();
     RegisterPoolTemplates();
     RegisterHeroTemplates();
+    if (ArenaContent::Loaded()) RegisterArenaTemplates();
+    else RegisterLootTemplates();
     InstallCombatReadout();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
     // The board's seams to the parts that exist so far; the others keep their defaults.
     BoardLevelAssets::Install(std::make_shared<GameLevelAssets>());
     BoardFeedback::Install(std::make_shared<GameBoardFeedback>());
     InstallPerkAndHeroSeams();
+    InstallArenaSeams();
     PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);

@@ -116,7 +116,7 @@ TEST_F(ExecutableTest, AutoplayRunEndsNormallyAndLogsTheRoll) {
     const auto log = dir / "out.jsonl";
     const ProcessResult r = Exec("--headless --autoplay --seed 1 --data-dir " + (dir / "data").string() + " --log " + log.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("Run 1/1: ended normally: waiting for "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Run 1/1: ended normally: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Autoplay: 1 runs, 1 ended normally"), std::string::npos) << r.output;
     std::ifstream in(log);
     std::string line;
@@ -222,11 +222,12 @@ TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
     };
     const Case cases[] = {
         {"--headless --frames 50", 0, {}},
-        {"--headless --autoplay", 0, {"Run 1/1: ended normally: waiting for ", "Autoplay: 1 runs, 1 ended normally, 0 failed;"}},
+        {"--headless --autoplay", 0, {"Run 1/1: ended normally: ", "Autoplay: 1 runs, 1 ended normally, 0 failed;"}},
         {"--headless --autoplay --frames 50", 3,
          {"Run 1/1: cut short by --frames 50 on ", "Autoplay: 1 runs, 0 ended normally, 0 failed, 1 cut short;"}},
-        {"--headless --autoplay --runs 3 --seconds 20", 3,
-         {"Run 2/3: ended normally: ", "Run 3/3: cut short by --seconds 20 on ", "Autoplay: 3 runs, 2 ended normally, 0 failed, 1 cut short;"}},
+        // Seed 1's first two runs end at 123.6 s and 206.1 s of game time.
+        {"--headless --autoplay --runs 3 --seconds 220", 3,
+         {"Run 2/3: ended normally: ", "Run 3/3: cut short by --seconds 220 on ", "Autoplay: 3 runs, 2 ended normally, 0 failed, 1 cut short;"}},
         {"--headless --frames 5 --screenshot shot.png", 1, {"--screenshot needs a window (or xvfb-run): headless runs draw nothing."}},
         {"--headless --frames 50 --runs x", 2, {"Bad value for --runs: 'x' (see --help)"}},
     };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/ContentReader.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -15,16 +16,15 @@
 #include "game/arena/ArenaBuilder.h"
 #include "game/arena/ArenaContent.h"
 #include "game/arena/ArenaController.h"
-#include "game/arena/ArenaFighters.h"
+#include "game/arena/ArenaLinks.h"
 #include "game/board/BoardSeams.h"
 #include "support/EngineFixture.h"
 
 namespace tl::test {
 
-struct FightersFixture : ArenaFighters {
+struct LinksFixture : ArenaLinks {
     std::vector<std::string> started;  // "hero", or the enemy object's name
     std::set<const GameObject*> dead;
-    int bakes = 0;
     Vec3 hero{0, 0, 0};
 
     void StartHero(GameObject&) override { started.push_back("hero"); }
@@ -34,13 +34,15 @@ struct FightersFixture : ArenaFighters {
         out = hero;
         return true;
     }
-    void BakeNavigation(GameObject&) override { ++bakes; }
+    int RegisteredEnemyCount() override { return enemiesLeft; }
+    int enemiesLeft = 0;
 };
 
 class ArenaTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine->AddModule<NavModule>();
         engine->AddModule<PhysicsModule>();
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         ContentProblems problems;
@@ -50,7 +52,7 @@ protected:
         for (const char* name : {"Test/Hero", "Test/EnemyA", "Test/EnemyB"})
             Resources::RegisterTemplate(name, [name](Scene& scene) { return GameObject::Create(name, &scene); });
         UninstallBoardSeams();
-        ArenaFighters::Install(fighters);
+        ArenaLinks::Install(fighters);
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -68,7 +70,7 @@ protected:
         return arena;
     }
 
-    std::shared_ptr<FightersFixture> fighters = std::make_shared<FightersFixture>();
+    std::shared_ptr<LinksFixture> fighters = std::make_shared<LinksFixture>();
 };
 
 }  // namespace tl::test

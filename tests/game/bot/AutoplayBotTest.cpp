@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
+#include "engine/core/Time.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+#include "game/arena/Pickup.h"
+#include "game/board/BoardSeams.h"
+#include "game/board/BoardTile.h"
+#include "game/board/MainBoard.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/enemies/EnemyController.h"
+#include "game/perks/PlayerPerks.h"
+#include "game/popups/GameOverPopup.h"
 #include "game/framework/RoutineHelper.h"
 #include "tests/game/scenes/GameFixture.h"
 
@@ -19,23 +29,104 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(AutoplayBotTest, OnASeedTheBotRollsLandsAndReportsWhereTheGameWaited) {
+TEST_F(AutoplayBotTest, OnASeedTheBotPlaysWholeRunsThroughTheirFightsToTheGameOver) {
     AutoplayBot* bot = AddBot(3, 1);
     SceneManager::LoadScene(0);
-    ASSERT_TRUE(FramesUntil([&] { return bot->Finished(); }, 30000));
+    ASSERT_TRUE(FramesUntil([&] { return bot->Finished(); }, 200000));
     ASSERT_EQ(bot->results().size(), 3u);
     EXPECT_TRUE(bot->AllEndedNormally()) << bot->Summary();
-    int rolls = 0;
+    int rolls = 0, fights = 0;
     for (const BotRunResult& r : bot->results()) {
         rolls += r.rolls;
-        EXPECT_TRUE(r.result.starts_with("ended normally: waiting for ")) << r.result;
+        fights += r.fights;
+        EXPECT_TRUE(r.result == "ended normally: won" || r.result == "ended normally: lost") << r.result;
+        EXPECT_EQ(r.won, r.result == "ended normally: won");
+        EXPECT_LE(r.fightsWon, r.fights);
+        // A lost run lost its last fight.
+        if (!r.won) {
+            EXPECT_LT(r.fightsWon, r.fights) << r.result;
+        }
     }
     EXPECT_GE(rolls, 3);
-    EXPECT_GE(log->Count("Landed on tile: "), 1);
+    EXPECT_GE(fights, 3);
     ASSERT_EQ(lines.size(), 4u) << "a line per run and the summary";
-    EXPECT_TRUE(lines[0].starts_with("Run 1/3: ended normally: waiting for ")) << lines[0];
-    EXPECT_NE(lines[0].find("rolls "), std::string::npos);
+    EXPECT_TRUE(lines[0].starts_with("Run 1/3: ended normally: won; loop ") ||
+                lines[0].starts_with("Run 1/3: ended normally: lost; loop ")) << lines[0];
+    EXPECT_NE(lines[0].find(", fights "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("), perks "), std::string::npos) << lines[0];
     EXPECT_TRUE(lines[3].starts_with("Autoplay: 3 runs, 3 ended normally")) << lines[3];
+}
+
+// What a run looks like when its board is ready for the first roll.
+struct RunStart {
+    std::vector<std::pair<int, bool>> tiles;  // kind, flipped
+    std::vector<Quat> rotations;
+    int loop = -1, tile = -1, coins = -1, collected = -1, enemies = -1;
+    bool pickups = true, fightListeners = true;
+    int perkListeners = -1;
+};
+
+RunStart Snapshot(const MainBoard& b) {
+    RunStart s;
+    for (const BoardTile* t : b.tiles) {
+        s.tiles.push_back({static_cast<int>(t->tileType), t->isFlipped});
+        s.rotations.push_back(t->node().rotation());
+    }
+    s.loop = b.loopCount;
+    s.tile = b.playerCurrentTile;
+    s.coins = BoardPlayerData::Get().Coins();
+    s.collected = GameOverPopup::coinsCollected;
+    s.enemies = EnemyController::EnemyCount();
+    s.pickups = Pickup::HasActivePickups();
+    s.fightListeners = EnemyController::OnAllEnemiesDied.HasSubscribers();
+    s.perkListeners = PlayerPerks::OnPerksUpdated.SubscriberCount();
+    return s;
+}
+
+bool RollReady() {
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->gameObject()->name() == "RollButton" && b->isActiveAndEnabled() && b->IsInteractable()) return true;
+    return false;
+}
+
+TEST_F(AutoplayBotTest, TheSecondRunStartsExactlyLikeTheFirst) {
+    AutoplayBot* bot = AddBot(2, 3);
+    SceneManager::LoadScene(0);
+    std::vector<RunStart> starts;
+    Ref<MainBoard> seen;
+    double readyAt = -1;
+    ASSERT_TRUE(FramesUntil([&] {
+        MainBoard* b = MainBoard::Instance();
+        // The first moment each board may roll; its tiles are looked at once they have popped
+        // up (1.2 s later: no tile flips before a roll has landed).
+        if (b && b != seen.get() && b->HasStarted() && RollReady()) {
+            seen = b;
+            starts.push_back(Snapshot(*b));
+            readyAt = Time::time();
+        }
+        if (readyAt >= 0 && Time::time() - readyAt >= 1.2 && b == seen.get()) {
+            const RunStart tiles = Snapshot(*b);
+            starts.back().tiles = tiles.tiles;
+            starts.back().rotations = tiles.rotations;
+            readyAt = -1;
+        }
+        return bot->Finished();
+    }, 200000));
+    ASSERT_EQ(starts.size(), 2u);
+    const RunStart& a = starts[0];
+    const RunStart& b = starts[1];
+    EXPECT_EQ(a.tiles, b.tiles);
+    for (size_t i = 0; i < a.rotations.size(); ++i)
+        EXPECT_NEAR(glm::dot(a.rotations[i], b.rotations[i]), 1.f, 1e-4f) << "tile " << i << " turned otherwise";
+    EXPECT_EQ(b.loop, 0);
+    EXPECT_EQ(b.tile, 0);
+    EXPECT_EQ(b.coins, 0);
+    EXPECT_EQ(b.collected, 0);
+    EXPECT_EQ(b.enemies, 0);
+    EXPECT_FALSE(b.pickups);
+    EXPECT_FALSE(b.fightListeners);
+    EXPECT_EQ(a.perkListeners, b.perkListeners) << "a listener of the old board is left";
+    EXPECT_TRUE(bot->AllEndedNormally()) << bot->Summary();
 }
 
 TEST_F(AutoplayBotTest, AGameThatNeverOffersAButtonIsReportedStuckOnItsScreen) {

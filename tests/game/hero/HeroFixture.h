@@ -77,6 +77,8 @@ protected:
         CheckHeroContent(problems);
         RegisterPoolTemplates();
         RegisterHeroTemplates();
+        // The pickup the pool lends is the arena's, checked with the arena's templates.
+        std::erase_if(templates, [](const TemplateRef& t) { return t.name.starts_with("Arena/"); });
         Resources::CheckTemplates(templates, problems);
         ASSERT_TRUE(problems.empty()) << problems.First();
         perks = PlayerPerks::Instance();

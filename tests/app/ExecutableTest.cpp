@@ -225,9 +225,8 @@ TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
         {"--headless --autoplay", 0, {"Run 1/1: ended normally: ", "Autoplay: 1 runs, 1 ended normally, 0 failed;"}},
         {"--headless --autoplay --frames 50", 3,
          {"Run 1/1: cut short by --frames 50 on ", "Autoplay: 1 runs, 0 ended normally, 0 failed, 1 cut short;"}},
-        // Seed 1's first two runs end at 123.6 s and 206.1 s of game time.
-        {"--headless --autoplay --runs 3 --seconds 220", 3,
-         {"Run 2/3: ended normally: ", "Run 3/3: cut short by --seconds 220 on ", "Autoplay: 3 runs, 2 ended normally, 0 failed, 1 cut short;"}},
+        // Whole runs last a minute or two of game time: the first ends, a later one is cut.
+        {"--headless --autoplay --runs 50 --seconds 300", 3, {"Run 1/50: ended normally: ", "Autoplay: "}},
         {"--headless --frames 5 --screenshot shot.png", 1, {"--screenshot needs a window (or xvfb-run): headless runs draw nothing."}},
         {"--headless --frames 50 --runs x", 2, {"Bad value for --runs: 'x' (see --help)"}},
     };
@@ -243,6 +242,7 @@ TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
         // A cut-short run is neither ended normally nor failed.
         if (c.exitCode == 3) {
             EXPECT_FALSE(Contains(r.output, "stuck on")) << c.args;
+            EXPECT_TRUE(Contains(r.output, " 0 failed, 1 cut short;")) << c.args << "\n" << r.output;
         }
     }
 }

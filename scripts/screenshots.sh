@@ -28,6 +28,7 @@ shot home.png 90
 shot goal.png 194 --autoplay
 shot dice.png 300 --autoplay
 shot board.png 370 --autoplay
+shot fight.png 820 --autoplay  # seed 1's first fight, its enemies closing in
 shot board_tall.png 370 --autoplay --window 1080x2340 --safe-area 130,70
 shot board_tablet.png 370 --autoplay --window 1536x2048
 # The settings popup over home comes from the framing test, which opens it on the game's canvas.
@@ -35,3 +36,7 @@ xvfb-run -a -s "-screen 0 1080x1920x24" "$build/tests/game/panels/panels_tests" 
     --gtest_filter='BoardFramingGl.TheSettingsPopupOverHomeFitsTheSafeArea' > /dev/null
 cp "$build/screenshots/settings_popup.png" docs/settings_popup.png
 echo docs/settings_popup.png
+# The boss arena comes from its shot test, which sends the board straight to the last loop.
+xvfb-run -a -s "-screen 0 1080x1920x24" "$build/tests/game/scenes/scenes_tests" --gtest_filter='ArenaShotsGl.*' > /dev/null
+cp "$build/screenshots/boss_arena.png" docs/boss_arena.png
+echo docs/boss_arena.png

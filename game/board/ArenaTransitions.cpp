@@ -11,6 +11,7 @@
 #include "game/board/BoardSeams.h"
 #include "game/board/BoardTile.h"
 #include "game/board/CameraMove.h"
+#include "game/board/DiceThrowerPrecalc.h"
 #include "game/board/MainBoard.h"
 #include "game/board/PlayerMovement.h"
 #include "game/framework/RoutineHelper.h"
@@ -201,6 +202,16 @@ void MainBoard::EnterBossArena() {
     scalePivot = pivot;
     node().SetParent(&pivot->node(), true);
     if (bossAnimator) bossAnimator->SetActive(false);
+    // The boss fight is watched like any fight: the in-game panel instead of the roll, and
+    // the dice off the island it rises on (the run ends with this fight).
+    if (DiceThrowerPrecalc* dice = diceThrowerPrecalc.get())
+        for (const Ref<GameObject>& die : dice->diceSource)
+            if (die) die->SetActive(false);
+    BoardScreens::Get().ClosePanel(BoardScreens::Panel::Main, nullptr);
+    RoutineHelper::DelayedCall(1.f, [] {
+        BoardScreens::Get().OpenPanel(BoardScreens::Panel::Ingame);
+        BoardScreens::Get().PlayPanelAnimation(BoardScreens::Panel::Ingame, "Open");
+    }, {.unscaledTime = true, .owner = this});
 
     Ref<MainBoard> self(this);
     RoutineHelper::DelayedCall(0.35f, [self, graphicsScale] {

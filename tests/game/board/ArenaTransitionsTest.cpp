@@ -7,6 +7,7 @@
 #include "game/board/BoardFixture.h"
 #include "game/board/BossEmerge.h"
 #include "game/board/CameraMove.h"
+#include "game/board/DiceThrowerPrecalc.h"
 
 namespace tl {
 namespace {
@@ -124,6 +125,9 @@ TEST_F(ArenaTransitionsTest, TheBossArenaOpensInTheBoardAndADeadHeroGetsNoVictor
     EXPECT_FALSE(board->bossAnimator->activeSelf());
     EXPECT_FALSE(board->player->gameObject()->activeSelf());
     EXPECT_EQ(Hero().parent(), &arena->node());
+    // Watched like a fight: the in-game panel, no dice lying on the island.
+    EXPECT_TRUE(screens->IsPanelActive(BoardScreens::Panel::Ingame));
+    for (const Ref<GameObject>& die : board->diceThrowerPrecalc->diceSource) EXPECT_FALSE(die->activeSelf());
     // The boss and the hero fall together: the run is lost, the handler only lets go.
     run.heroDead = true;
     run.allEnemiesDied.Invoke();

@@ -184,7 +184,7 @@ TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
         EXPECT_EQ(j["mode"], "board");
         EXPECT_TRUE(j["endedNormally"].get<bool>());
         EXPECT_TRUE(Contains(printed[i], j["result"].get<std::string>()));
-        EXPECT_TRUE(Contains(printed[i], "loops " + std::to_string(j["loop"].get<int>()) + ","));
+        EXPECT_TRUE(Contains(printed[i], "loop " + std::to_string(j["loop"].get<int>()) + ","));
         EXPECT_TRUE(Contains(printed[i], "rolls " + std::to_string(j["rolls"].get<int>()) + ","));
         EXPECT_TRUE(Contains(printed[i], "perks " + std::to_string(j["perks"].size()) + ","));
         EXPECT_TRUE(Contains(printed[i], "(spent " + std::to_string(j["coinsSpent"].get<int>()) + ")"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include "GameFixture.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/WindowFixture.h"
 #include "game/feedback/AudioUpdateModule.h"
@@ -34,6 +35,7 @@ protected:
         if (!platform) return false;
         engine = std::make_unique<Engine>(std::move(platform));
         renderer = AddOffscreenUi(*engine);
+        engine->AddModule<NavModule>();  // before physics, as in the game
         engine->AddModule<PhysicsModule>();
         engine->AddModule<AudioUpdateModule>();
         PrepareGame();

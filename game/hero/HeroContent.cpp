@@ -19,6 +19,8 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/ProjectileRock.h"
 #include "game/hero/BlowPipe.h"
+#include "game/hero/BoomerangContent.h"
+#include "game/hero/RavensContent.h"
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/hero/WeaponRock.h"
@@ -28,7 +30,7 @@ namespace tl {
 namespace {
 
 // The perk weapons this module builds, by perk identity.
-const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}, {"BlowPipe", "Weapons/BlowPipe"}};
+const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}, {"BlowPipe", "Weapons/BlowPipe"}, {"Boomerang", "Weapons/Boomerang"}};
 
 bool Listed(const std::string& path) {
     const PlayerWeaponAssets* catalogue = PlayerWeaponAssets::Instance();
@@ -162,6 +164,8 @@ std::string WeaponTemplateFor(const std::string& perkId) {
 
 void RegisterHeroTemplates() {
     combat_layers::Register();
+    RegisterBoomerangTemplates();
+    RegisterRavensTemplates();
     Resources::RegisterTemplate("Hero/Player", BuildHero);
     Resources::RegisterTemplate("Weapons/Rock", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
@@ -262,6 +266,9 @@ void CheckHeroContent(ContentProblems& problems) {
     const ContentFile pipeFile(Resources::ContentPath(std::string(ThrowTuning::kBlowPipeAsset) + ".json"), problems);
     auto pipe = std::make_shared<ThrowTuning>();
     ReadThrowTuning(pipeFile.root(), *pipe);
+
+    CheckBoomerangContent(problems);
+    CheckRavensContent(problems);
 
     const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
     auto hero = std::make_shared<HeroTuning>();

@@ -30,7 +30,7 @@ void ThrowingWeapon::FixedUpdate() {
     if (!Attack1Ready()) return;
     Damageable* target = NearestOnGround(node().position());
     if (!target) return;
-    Throw(target->Position());
+    ThrowAt(*target);
     lastAttackTime = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/hero/Damageable.h"
 #include "game/hero/PlayerWeaponBase.h"
 
 namespace tl {
@@ -17,6 +18,8 @@ public:
     float Radius() const override { return 0; }
     // Throws now at `targetPosition` (tests call it; the cycle does on its cooldown).
     virtual void Throw(const Vec3& targetPosition) = 0;
+    // The cycle's throw at the enemy it chose; a weapon that follows its target overrides it.
+    virtual void ThrowAt(Damageable& target) { Throw(target.Position()); }
 
     // The nearest targetable enemy by ground (x, z) distance from `from`, leaving out `skip`;
     // none when no enemy fights.

@@ -35,6 +35,11 @@ public:
         int stackMax;
     };
     std::vector<Debuff> debuffs;
+    struct Push {
+        Vec3 direction;
+        float distance, duration;
+    };
+    std::vector<Push> pushes;
 
     void Hit(float damage, bool weaponAttack, bool /*isDot*/) override {
         if (dead) return;
@@ -52,6 +57,9 @@ public:
     void AddStackingDOTDebuff(DebuffType type, float duration, float frequency, float damage, float damageMult,
                               int stackMax) override {
         debuffs.push_back({type, duration, frequency, damage, damageMult, stackMax});
+    }
+    void Knockback(const Vec3& direction, float distance, float duration) override {
+        pushes.push_back({direction, distance, duration});
     }
     bool IsDead() const override { return dead; }
 
@@ -105,6 +113,7 @@ protected:
         col->radius = 0.5f;
         col->height = 2;
         col->center = {0, 1, 0};
+        col->Rebuild();  // live already: the fields alone would leave it centred on the feet
         auto* d = go->AddComponent<Dummy>();
         d->health = health;
         return d;

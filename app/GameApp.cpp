@@ -19,6 +19,7 @@
 #include "game/analytics/AdsSdk.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/bot/RunReport.h"
+#include "game/sandbox/SandboxScene.h"
 #include "game/scenes/GameModules.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
@@ -75,10 +76,11 @@ std::unique_ptr<Platform> MakePlatform(bool& headless, bool& autoplay, const Opt
         std::fprintf(stderr, "--screenshot needs a window (or xvfb-run -a): %s\n", error.c_str());
         return nullptr;
     }
-    std::printf("No display found: the bot plays one run headless instead.\n");
+    std::printf(options.fight ? "No display found: the sandbox fight runs headless.\n"
+                              : "No display found: the bot plays one run headless instead.\n");
     std::fflush(stdout);
     headless = true;
-    autoplay = true;
+    autoplay = !options.fight;
     return headlessPlatform();
 }
 
@@ -137,6 +139,19 @@ bool LockDataFolder(const std::optional<std::filesystem::path>& dataDir, std::un
     return false;
 }
 
+// A window stays this long (real time) on a sandbox fight's end, so the designer sees it.
+constexpr double kFightEndLinger = 2.0;
+
+// The sandbox fight of --fight, --enemies and --loop; false (said in one line) on a bad list.
+bool ReadFightSetup(const Options& options, FightSetup& setup) {
+    std::string error;
+    const bool ok = ParseWeaponList(*options.fight, setup.weapons, &error) &&
+                    ParseEnemyList(options.enemies.value_or(FightSetup::kDefaultEnemy), setup.enemies, &error);
+    if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
+    setup.loop = options.loop.value_or(0);
+    return ok;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -165,6 +180,9 @@ int RunGame(const Options& options) {
             return kExitBadInput;
         }
     }
+
+    FightSetup fight;
+    if (options.fight && !ReadFightSetup(options, fight)) return kExitBadInput;
 
     const uint64_t seed = options.seed ? *options.seed : FreshSeed();
     if (!options.seed) std::printf("Seed: %llu\n", static_cast<unsigned long long>(seed));
@@ -197,8 +215,9 @@ int RunGame(const Options& options) {
     std::unique_ptr<Platform> platform = MakePlatform(headless, autoplay, options);
     if (!platform) return kExitRunFailed;
     Engine engine(std::move(platform));
-    // The store belongs to the engine: it closes when the engine ends.
-    Prefs::InstallPersistent(dataDir);
+    // The store belongs to the engine: it closes when the engine ends. A sandbox fight keeps
+    // its coins and the hero's health in memory: the player's saves stay as they were.
+    if (!options.fight) Prefs::InstallPersistent(dataDir);
     Renderer* renderer = InstallGameModules(engine, headless);
     AutoplayBot* bot = nullptr;
     if (autoplay) {
@@ -215,12 +234,29 @@ int RunGame(const Options& options) {
     ConnectGameParts();
     AdsSdk::Initialize();
     if (options.noAds) AdsSdk::SetRewardedVideoAvailable(false);
-    SceneManager::LoadScene(0);
+    std::optional<FightResult> fightResult;
+    double fightEndedAt = 0;
+    if (options.fight) {
+        if (std::string error; !CheckFightSetup(fight, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitBadInput;
+        }
+        const int index = RegisterFightSandboxScene(fight, [&](const FightResult& r) {
+            fightResult = r;
+            fightEndedAt = Time::unscaledTime();
+            std::printf("%s\n", r.Line().c_str());
+            std::fflush(stdout);
+        });
+        SceneManager::LoadScene(index);
+    } else {
+        SceneManager::LoadScene(0);
+    }
 
     std::optional<long long> frameLimit = options.frames;
-    if (!frameLimit && !options.seconds && headless && !bot) frameLimit = kDefaultHeadlessFrames;
+    if (!frameLimit && !options.seconds && headless && !bot && !options.fight) frameLimit = kDefaultHeadlessFrames;
     engine.RunUntil([&] {
         if (bot && bot->Finished()) return true;
+        if (fightResult && (headless || Time::unscaledTime() - fightEndedAt >= kFightEndLinger)) return true;
         if (frameLimit && Time::frameCount() >= *frameLimit) return true;
         if (options.seconds && Time::time() >= *options.seconds) return true;
         return false;
@@ -234,6 +270,15 @@ int RunGame(const Options& options) {
         bot->CutShort(by);
         exitCode = kExitCutShort;
     } else if (bot && !bot->AllEndedNormally()) {
+        exitCode = kExitRunFailed;
+    }
+    if (options.fight && !fightResult) {
+        std::string by = "the window closing";
+        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
+        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
+        std::printf("Fight cut short by %s\n", by.c_str());
+        exitCode = kExitCutShort;
+    } else if (fightResult && fightResult->outcome == FightResult::Outcome::Undecided) {
         exitCode = kExitRunFailed;
     }
     if (options.screenshot) {

@@ -59,6 +59,11 @@ std::string UsageText() {
            "  --autoplay        a bot plays through the UI; one line per run and a summary\n"
            "  --runs N          how many runs the bot plays (with --autoplay; default 1)\n"
            "  --report FILE     write one JSON object per autoplay run to FILE (with --autoplay)\n"
+           "  --fight WEAPONS   a sandbox fight in the board's arena, then one result line: the hero\n"
+           "                    holds WEAPONS (e.g. Spear,Club+ClubStun: template names, +PerkId\n"
+           "                    takes a perk, twice for a level more); saved data is not touched\n"
+           "  --enemies KINDS   the sandbox's enemies (e.g. Walker,Archer*3; default Walker)\n"
+           "  --loop N          board loops completed in the sandbox (enemies grow with them)\n"
            "  --no-ads          no rewarded advert is ever available, as on a device without fill\n"
            "  --verbose         include debug-only log lines, and show the log here as well as in\n"
            "                    the log file (tileloop.log in the data folder)\n"
@@ -70,11 +75,13 @@ std::string UsageText() {
            "to tileloop.log in the data folder; the terminal shows the run lines and the summary.\n"
            "Exit codes:\n"
            "  0  done: the frames or seconds asked for were played, every autoplay run ended\n"
-           "     normally, the content checked has no problem\n"
-           "  1  an autoplay run got stuck, or the screenshot could not be taken or saved\n"
+           "     normally, the sandbox fight was won or lost, the content checked has no problem\n"
+           "  1  an autoplay run got stuck, the sandbox fight was undecided after 300 s, or the\n"
+           "     screenshot could not be taken or saved\n"
            "  2  bad input: an unknown flag or a bad value, broken content (or a problem found by\n"
            "     --check-content), another copy of the game is using the data folder\n"
-           "  3  --frames, --seconds or closing the window stopped an autoplay run before it ended\n"
+           "  3  --frames, --seconds or closing the window stopped an autoplay run (or the sandbox\n"
+           "     fight) before it ended\n"
            "     (its line says \"cut short by ...\")\n";
 }
 
@@ -93,6 +100,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--window", [&](const std::string& v) { Vec2 s; return ParseSize(v, s) && (o.windowSize = s, true); }},
         {"--safe-area", [&](const std::string& v) { return ParseInsets(v, o.safeAreaInsets); }},
         {"--report", [&](const std::string& v) { return !v.empty() && (o.report = v, true); }},
+        {"--fight", [&](const std::string& v) { return !v.empty() && (o.fight = v, true); }},
+        {"--enemies", [&](const std::string& v) { return !v.empty() && (o.enemies = v, true); }},
+        {"--loop", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 0 && n <= 100 && (o.loop = n, true); }},
         {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
     };
     const std::map<std::string, bool*> switches = {
@@ -140,6 +150,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.runs && !o.autoplay) r.error = "Option --runs needs --autoplay (see --help)";
     if (o.report && !o.autoplay) r.error = "Option --report needs --autoplay (see --help)";
+    if (o.enemies && !o.fight) r.error = "Option --enemies needs --fight (see --help)";
+    if (o.loop && !o.fight) r.error = "Option --loop needs --fight (see --help)";
+    if (o.fight && o.autoplay) r.error = "Options --fight and --autoplay do not go together (see --help)";
     return r;
 }
 

@@ -22,6 +22,10 @@ struct Options {
     bool autoplay = false;               // the bot plays through the UI
     std::optional<int> runs;             // autoplay runs (1 when not given)
     std::optional<std::string> report;   // autoplay: one JSON object per run is written here
+    // A sandbox fight instead of the game: the weapons, the enemy kinds, the board loop.
+    std::optional<std::string> fight;    // "Spear,Club+ClubStun"
+    std::optional<std::string> enemies;  // "Walker,Archer*3" (with --fight)
+    std::optional<int> loop;             // 0..100 (with --fight)
     bool noAds = false;                  // no rewarded advert is ever available (no fill)
     bool verbose = false;                // debug lines too, and the log on the terminal
     // Check the content in this folder (empty: the one the game would read), list every
@@ -42,8 +46,8 @@ std::string UsageText();
 
 // The process exit codes, as --help and the README list them.
 enum ExitCode : int {
-    kExitOk = 0,         // the frames asked for were played, every autoplay run ended normally
-    kExitRunFailed = 1,  // an autoplay run got stuck, or the screenshot could not be taken or saved
+    kExitOk = 0,         // the frames asked for were played, every autoplay run (or the sandbox fight) ended
+    kExitRunFailed = 1,  // an autoplay run got stuck, the sandbox fight ran out of time, or the screenshot failed
     kExitBadInput = 2,   // a bad flag, broken content, or the data folder is held by another copy
     kExitCutShort = 3,   // --frames, --seconds or the window closing stopped an autoplay run first
 };

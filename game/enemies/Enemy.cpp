@@ -106,6 +106,7 @@ void Enemy::Hit(float damage, bool weaponAttack, bool isDot) {
     health -= damage;
     Log::Debug("DID CRIT ? : " + ToText(crit));
     EnemyHealthBar::Get().SetFill(*this, maxHealth > 0 ? health / maxHealth : 0.f, -1.f, damage, isDot, crit);
+    WeaponHit::Report(*this, damage, crit, isDot, weaponAttack, health <= 0);
     if (health <= 0) Died();
 }
 

@@ -8,6 +8,7 @@
 #include "game/hero/Damageable.h"
 #include "game/hero/HeroTalents.h"
 #include "game/hero/PlayerController.h"
+#include "game/hero/WeaponHit.h"
 #include "game/perks/PlayerPerks.h"
 
 namespace tl {
@@ -43,7 +44,13 @@ bool PlayerWeaponBase::StopToAttack() const {
     return !hero || hero->IsMoving() || hero->ClosestEnemy() == nullptr;
 }
 
+void PlayerWeaponBase::HitEnemy(Damageable& enemy, float damage, bool weaponAttack) const {
+    const WeaponHit::Striker striker(this);
+    enemy.Hit(damage, weaponAttack);
+}
+
 void PlayerWeaponBase::StepStrikeCycle(float step) {
+    const WeaponHit::Striker striker(this);
     lastAttackTime += step * attackSpeedMultiplier;
     const bool waiting = StopToAttack();
     const bool second = Attack2Ready();

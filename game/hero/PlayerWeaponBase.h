@@ -54,6 +54,8 @@ public:
     // The weapon's own damage rule on top of its base damage; the base changes nothing.
     virtual float GetDamage(float damage) const { return damage; }
     virtual void OnHitEffect(Damageable* /*enemy*/, const Vec3& /*pos*/, const Vec3& /*dir*/) {}
+    // Deals one hit of this weapon (or of something it threw): the hit is counted to it.
+    void HitEnemy(Damageable& enemy, float damage, bool weaponAttack = true) const;
 
     // The hero moves or has no target, and this weapon must stand still to strike.
     bool StopToAttack() const;

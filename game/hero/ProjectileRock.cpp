@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "game/hero/Damageable.h"
 #include "game/hero/PlayerWeaponBase.h"
+#include "game/hero/WeaponHit.h"
 #include "game/perks/PlayerPerks.h"
 
 namespace tl {
@@ -20,6 +21,7 @@ void StraightProjectile::FixedUpdate() {
     const float step = moveSpeed * Time::fixedDeltaTime();
     node().SetPosition(node().position() + moveDir * step);
     movedDist += step;
+    const WeaponHit::Striker striker(owner_.get());  // what it strikes counts to its weapon
     if (HitTest()) return;
     if (movedDist > flyDist) Spend();
 }

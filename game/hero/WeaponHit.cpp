@@ -30,4 +30,25 @@ ResolvedHit WeaponHit::Resolve(float damage, const Damageable& target) {
     return Apply(damage, perks ? static_cast<const PerkEffects&>(*perks) : kNoPerks, HeroTalents::Current().critChance, r);
 }
 
+namespace {
+const PlayerWeaponBase* gStriker = nullptr;  // the main thread's; scopes restore it
+}  // namespace
+
+WeaponHit::Striker::Striker(const PlayerWeaponBase* weapon) : previous_(gStriker) { gStriker = weapon; }
+WeaponHit::Striker::~Striker() { gStriker = previous_; }
+const PlayerWeaponBase* WeaponHit::Striker::Current() { return gStriker; }
+
+void WeaponHit::Report(const Damageable& target, float damage, bool crit, bool isDot, bool weaponAttack, bool killed) {
+    if (OnHitDealt.SubscriberCount() == 0) return;
+    DealtHit hit;
+    hit.target = &target;
+    hit.weapon = isDot ? nullptr : gStriker;
+    hit.damage = damage;
+    hit.crit = crit;
+    hit.isDot = isDot;
+    hit.weaponAttack = weaponAttack;
+    hit.killed = killed;
+    OnHitDealt.Invoke(hit);
+}
+
 }  // namespace tl

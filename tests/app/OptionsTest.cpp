@@ -34,6 +34,11 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--report", "r.jsonl"}, "--autoplay"},
         {{"--autoplay", "--report", ""}, "--report"},
         {{"--check-content="}, "--check-content"},
+        {{"--enemies", "Walker"}, "--fight"},
+        {{"--loop", "2"}, "--fight"},
+        {{"--fight", "Spear", "--loop", "101"}, "--loop"},
+        {{"--fight", ""}, "--fight"},
+        {{"--fight", "Spear", "--autoplay"}, "--fight"},
     };
     for (const Case& c : cases) {
         const ParseResult r = ParseOptions(c.args);
@@ -50,6 +55,14 @@ TEST(OptionsTest, AutoplayTakesARunCount) {
     EXPECT_EQ(r.options.runs, 3);
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_FALSE(ParseOptions({"--autoplay"}).options.runs.has_value());
+}
+
+TEST(OptionsTest, AFightTakesItsEnemiesAndLoop) {
+    const ParseResult r = ParseOptions({"--fight", "Spear,Club+ClubStun", "--enemies=Walker*3", "--loop", "2"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.fight, "Spear,Club+ClubStun");
+    EXPECT_EQ(r.options.enemies, "Walker*3");
+    EXPECT_EQ(r.options.loop, 2);
 }
 
 // The folder is optional: the next argument when it is no flag.

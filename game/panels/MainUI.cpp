@@ -146,8 +146,8 @@ void MainUI::PauseGame() { CanvasController::Open(CanvasController::Popups::Paus
 void MainUI::ClickedStartLevel() {
     CanvasController::Open(CanvasController::Panels::Ingame);
     CanvasController::CloseOverlay(CanvasController::Overlays::BottomBar);
-    // The island mode's manager lives in the island scene.
-    Log::Error("Could not find singleton of type: tl::IslandsManager");
+    if (startIslandLevel) startIslandLevel();
+    else Log::Error("Could not find singleton of type: tl::IslandsManager");
 }
 
 void MainUI::UpdateInventory() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main panel on the board between tile events: the roll button, pause, the map button, the
 // board progress bar, the goal text and the weapon slots.
+#include <functional>
 #include <vector>
 #include "engine/scene/Object.h"
 #include "engine/ui/Sprite.h"
@@ -40,6 +41,9 @@ public:
 
     // Buttons.
     void ClickedStartLevel();
+    // The island mode's part of the start-level button (its end zone and first island);
+    // installed by the game, unset: logged as the missing island manager.
+    static inline std::function<void()> startIslandLevel;
     void ClickedRollDice();
     void ClickedTalentCards();
     void PauseGame();

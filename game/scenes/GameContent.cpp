@@ -16,6 +16,8 @@
 #include "game/enemies/EnemyContent.h"
 #include "game/feedback/FeedbackContent.h"
 #include "game/hero/HeroContent.h"
+#include "game/islands/IslandBuilder.h"
+#include "game/islands/IslandContent.h"
 #include "game/panels/GameCanvas.h"
 #include "game/perks/PerkContent.h"
 #include "game/talents/TalentContent.h"
@@ -40,7 +42,7 @@ using Controllers = std::map<std::string, std::shared_ptr<const AnimationControl
 
 Controllers CheckAnimationControllers(ContentProblems& problems) {
     Controllers controllers;
-    for (const std::string& name : FilesOf("anim", {})) controllers[name] = PreloadAnimationController("anim/" + name, problems);
+    for (const std::string& name : FilesOf("anim", {"Island"})) controllers[name] = PreloadAnimationController("anim/" + name, problems);
     return controllers;
 }
 
@@ -81,6 +83,15 @@ void CheckScreenLayouts(ContentProblems& problems, const Controllers& controller
     }
 }
 
+// The states the islands play by name.
+void CheckIslandAnimation(ContentProblems& problems, const Controllers& controllers) {
+    const auto it = controllers.find("Island");
+    const std::string where = Resources::ContentPath("anim/Island.json") + ": states: ";
+    if (it == controllers.end() || !it->second) return;  // missing or broken: already reported
+    for (const char* state : kIslandAnimationStates)
+        if (it->second->FindState(state) < 0) problems.Add(where + "has no state \"" + state + "\"");
+}
+
 }  // namespace
 
 bool CheckGameContent(ContentProblems& problems) {
@@ -109,6 +120,9 @@ bool CheckGameContent(ContentProblems& problems) {
     // The popup rewards stop at their first problem.
     if (std::string error; !LoadPopupRewards(&error)) problems.Add(error);
     LoadEnemyContent(problems, &templates);
+    // The islands, with the hero and enemy templates they name (checked below).
+    if (LoadIslandContent(problems, &templates)) RegisterIslandTemplates();
+    CheckIslandAnimation(problems, controllers);
     Resources::CheckTemplates(templates, problems);
     return problems.size() == before;
 }

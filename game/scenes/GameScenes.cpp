@@ -19,6 +19,8 @@
 #include "game/feedback/FeedbackManager.h"
 #include "game/feedback/SoundManager.h"
 #include "game/hero/HeroContent.h"
+#include "game/islands/IslandBuilder.h"
+#include "game/islands/IslandContent.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
 #include "game/panels/MoveCounterCanvas.h"
@@ -30,6 +32,7 @@
 #include "game/talents/PlayerTalentCards.h"
 #include "game/pools/ObjectPool.h"
 #include "game/scenes/ArenaSeams.h"
+#include "game/scenes/IslandSeams.h"
 #include "game/scenes/PerkAndHeroSeams.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/ScreenSounds.h"
@@ -87,6 +90,8 @@ void BuildGameScene(Scene& scene) {
     // The enemy registry stands in the scene before any arena is copied, so a fight tile can
     // listen for its last enemy's death.
     GameObject::Create("EnemyController", &scene)->AddComponent<EnemyController>();
+    // The island mode's manager waits in the scene until its first island is asked for.
+    BuildIslandsManager(scene);
     if (GameObject* hero = scene.FindByName("Player")) {
         GameObject* counter = BuildMoveCounter(scene, hero);
         for (const char* die : {"Die0", "Die1"})
@@ -106,6 +111,7 @@ void ConnectGameParts() {
     RegisterHeroTemplates();
     if (ArenaContent::Loaded()) RegisterArenaTemplates();
     else RegisterLootTemplates();
+    RegisterIslandTemplates();
     InstallCombatReadout();
     BoardScreens::Install(std::make_shared<CanvasBoardScreens>());
     // The board's seams to the parts that exist so far; the others keep their defaults.
@@ -113,6 +119,7 @@ void ConnectGameParts() {
     BoardFeedback::Install(std::make_shared<GameBoardFeedback>());
     InstallPerkAndHeroSeams();
     InstallArenaSeams();
+    InstallIslandSeams();
     PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);

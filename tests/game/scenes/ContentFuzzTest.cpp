@@ -162,6 +162,26 @@ TEST_F(ContentFuzzTest, EachMutationIsOneProblemNamingTheFileAndTheField) {
          "assets/LevelAssets.json: funnelDataList[0].funnel[1]: no level named \"Swamp\" in assets/Levels"},
         {"unknown setting toggle", [&] { Edit("screens/Settings.json", [](json& j) { j["items"][0]["toggle"] = "Volume"; }); },
          "screens/Settings.json: items[0].toggle: expected a setting"},
+        // The islands.
+        {"an island of no die side", [&] { Edit("islands/Islands.json", [](json& j) { j["islands"][3]["type"] = "Treasure"; }); },
+         "islands/Islands.json: islands[3].type: is not a die side kind"},
+        {"a pip off the grid", [&] { Edit("islands/Islands.json", [](json& j) { j["islands"][1]["spawns"][0] = 10; }); },
+         "islands/Islands.json: islands[1].spawns[0]: 10 is out of range 1..9"},
+        {"a pip twice", [&] { Edit("islands/Islands.json", [](json& j) { j["islands"][2]["spawns"] = {1, 1}; }); },
+         "islands/Islands.json: islands[2].spawns[1]: pip 1 is listed twice"},
+        {"a tree on a pip", [&] { Edit("islands/Islands.json", [](json& j) { j["islands"][1]["foliage"][0]["position"] = {3, 3}; }); },
+         "islands/Islands.json: islands[1].foliage[0].position: stands on pip 3"},
+        {"a difficulty naming no island", [&] { Edit("islands/Islands.json", [](json& j) { j["difficulties"][1]["islands"][2] = "Islands/Nowhere"; }); },
+         "islands/Islands.json: difficulties[1].islands[2]: names no island of this file"},
+        {"a die side no island serves", [&] { Edit("islands/Islands.json", [](json& j) { j["difficulties"][1]["islands"] = {"Islands/Easy0", "Islands/Easy1"}; }); },
+         "islands/Islands.json: difficulties: no island serves the die side EasyCombat with 2 pips"},
+        {"an island enemy nobody builds", [&] { Edit("islands/Islands.json", [](json& j) { j["difficulties"][2]["spawnableEnemies"][0] = "Enemies/Dragon"; }); },
+         "islands/Islands.json: difficulties[2].spawnableEnemies[0]: no template named \"Enemies/Dragon\""},
+        {"a boss island with no boss", [&] { Edit("islands/Islands.json", [](json& j) { j["difficulties"][6]["spawnableEnemies"] = json::array(); }); },
+         "islands/Islands.json: difficulties[6].spawnableEnemies: expected a list of 1..32 entries, found 0"},
+        {"truncated islands", [&] { Truncate("islands/Islands.json", 400); }, "islands/Islands.json: not valid JSON"},
+        {"an island rise nobody animates", [&] { Edit("anim/Island.json", [](json& j) { j["states"][1]["name"] = "Rise"; }); },
+         "anim/Island.json: states: has no state \"SpawnIsland\""},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);

@@ -23,20 +23,8 @@ namespace {
 
 namespace am = arena_models;
 
-std::shared_ptr<Material> Lit(const char* name, float gloss = 0.1f) {
-    auto m = std::make_shared<Material>("Lit", name);
-    m->SetColor(Color::White());
-    m->SetFloat("_Glossiness", gloss);
-    return m;
-}
-
-GameObject* Piece(SceneNode& parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
-                  const Vec3& at) {
-    GameObject* go = GameObject::CreateChild(parent, name);
-    go->node().SetLocalPosition(at);
-    go->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
-    return go;
-}
+using am::Lit;
+using am::Piece;
 
 GameObject* Solid(GameObject* go) {
     go->SetLayer(kGroundLayer);

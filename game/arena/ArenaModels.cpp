@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <random>
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace tl::arena_models {
 
@@ -47,6 +50,21 @@ Vec3 Ring(float radius, int i, int n, float y) {
 }
 
 }  // namespace
+
+std::shared_ptr<Material> Lit(const char* name, float gloss) {
+    auto m = std::make_shared<Material>("Lit", name);
+    m->SetColor(Color::White());
+    m->SetFloat("_Glossiness", gloss);
+    return m;
+}
+
+GameObject* Piece(SceneNode& parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
+                  const Vec3& at) {
+    GameObject* go = GameObject::CreateChild(parent, name);
+    go->node().SetLocalPosition(at);
+    go->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
+    return go;
+}
 
 void Facet(Mesh& mesh) {
     Mesh flat;

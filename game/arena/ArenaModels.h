@@ -5,7 +5,19 @@
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 
+namespace tl {
+class GameObject;
+class Material;
+class SceneNode;
+}
+
 namespace tl::arena_models {
+
+// A lit material that shows the meshes' vertex colours, and a child of `parent` at `at` that
+// draws `mesh` with it: how every built-in piece of scenery is made.
+std::shared_ptr<Material> Lit(const char* name, float gloss = 0.1f);
+GameObject* Piece(SceneNode& parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
+                  const Vec3& at);
 
 // The island's walkable top: a jagged disc of `radius` whose facets alternate two greens.
 std::shared_ptr<Mesh> IslandTop(float radius, const Color& a, const Color& b, uint32_t seed);

@@ -30,20 +30,8 @@ constexpr float kFaceThickness = 0.6f;
 constexpr float kBridgeLength = kIslandSpacing - 2.f * kIslandHalfSize;  // to the next island's back edge
 constexpr float kDieSize = 1.f;
 
-std::shared_ptr<Material> Lit(const char* name, float gloss = 0.1f) {
-    auto m = std::make_shared<Material>("Lit", name);
-    m->SetColor(Color::White());
-    m->SetFloat("_Glossiness", gloss);
-    return m;
-}
-
-GameObject* Piece(SceneNode& parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
-                  const Vec3& at) {
-    GameObject* go = GameObject::CreateChild(parent, name);
-    go->node().SetLocalPosition(at);
-    go->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
-    return go;
-}
+using am::Lit;
+using am::Piece;
 
 GameObject* SolidBox(SceneNode& parent, const char* name, const Vec3& center, const Vec3& size) {
     GameObject* go = GameObject::CreateChild(parent, name);

@@ -14,6 +14,7 @@
 #include "game/islands/IslandContent.h"
 #include "game/islands/IslandController.h"
 #include "game/islands/IslandsManager.h"
+#include "game/screens/CanvasController.h"
 #include "tests/game/scenes/GameFixture.h"
 
 namespace tl::test {
@@ -77,6 +78,11 @@ protected:
         PutHero(next->node().TransformPoint({0, kPipHeight, -kIslandHalfSize + 0.8f}));
         const int before = readyCount;
         return FramesUntil([&] { return readyCount > before; }, 300);
+    }
+    bool PopupOpen(const std::string& name) const {
+        for (const Ref<GameObject>& p : CanvasController::Instance()->popups)
+            if (p && p->activeSelf() && p->name() == name) return true;
+        return false;
     }
     static std::vector<Enemy*> LiveEnemies() {
         std::vector<Enemy*> out;

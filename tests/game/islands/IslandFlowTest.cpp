@@ -23,11 +23,6 @@ protected:
         islands->diceSides[s] = side;
         islands->rolledIslandsOnDice[s] = templateName;
     }
-    bool PopupOpen(const std::string& name) const {
-        for (const Ref<GameObject>& p : CanvasController::Instance()->popups)
-            if (p && p->activeSelf() && p->name() == name) return true;
-        return false;
-    }
 };
 
 TEST_F(IslandFlowTest, TheStartIslandHoldsTheHeroAndItsEndZoneOpensTheDieAtOnce) {

@@ -13,14 +13,7 @@
 namespace tl::test {
 namespace {
 
-class IslandRunTest : public IslandTest {
-protected:
-    bool PopupOpen(const std::string& name) const {
-        for (const Ref<GameObject>& p : CanvasController::Instance()->popups)
-            if (p && p->activeSelf() && p->name() == name) return true;
-        return false;
-    }
-};
+using IslandRunTest = IslandTest;
 
 TEST_F(IslandRunTest, ThirtyIslandsEndAtTheBossAndTheRunIsWon) {
     const int level = PlayerData::Levels::SelectedLevelIdx.value();

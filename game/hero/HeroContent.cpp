@@ -20,6 +20,7 @@
 #include "game/hero/ProjectileRock.h"
 #include "game/hero/BlowPipe.h"
 #include "game/hero/BoomerangContent.h"
+#include "game/hero/CloseWeaponsContent.h"
 #include "game/hero/RavensContent.h"
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
@@ -167,6 +168,7 @@ void RegisterHeroTemplates() {
     RegisterBoomerangTemplates();
     RegisterRavensTemplates();
     Resources::RegisterTemplate("Hero/Player", BuildHero);
+    RegisterCloseWeaponTemplates();
     Resources::RegisterTemplate("Weapons/Rock", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
         GameObject* go = GameObject::Create("Rock", &scene);
@@ -266,6 +268,7 @@ void CheckHeroContent(ContentProblems& problems) {
     const ContentFile pipeFile(Resources::ContentPath(std::string(ThrowTuning::kBlowPipeAsset) + ".json"), problems);
     auto pipe = std::make_shared<ThrowTuning>();
     ReadThrowTuning(pipeFile.root(), *pipe);
+    CheckCloseWeaponContent(problems);
 
     CheckBoomerangContent(problems);
     CheckRavensContent(problems);

@@ -1,0 +1,270 @@
+#include "game/hero/CloseWeaponsContent.h"
+
+#include <memory>
+#include <string>
+#include "engine/anim/AnimationController.h"
+#include "engine/core/ContentReader.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/hero/Axe.h"
+#include "game/hero/BallAndChain.h"
+#include "game/hero/CombatLayers.h"
+#include "game/hero/Daggers.h"
+#include "game/hero/DashSlice.h"
+#include "game/hero/SliceableProp.h"
+
+namespace tl {
+
+namespace {
+
+constexpr Limits<float> kDamage{0.f, 100000.f};
+constexpr Limits<float> kCooldown{0.05f, 60.f};  // s
+constexpr Limits<float> kReach{0.1f, 30.f};      // units
+constexpr const char* kDaggerHand = "DaggerHand";  // content/anim/DaggerHand.json
+
+const Color kSteel{0.78f, 0.8f, 0.84f, 1};
+const Color kWood{0.52f, 0.34f, 0.2f, 1};
+const Color kIron{0.22f, 0.22f, 0.25f, 1};
+
+void ReadCommon(const ContentNode& node, CloseWeaponTuning& out, bool withClock) {
+    node.Read("baseDamage", out.baseDamage, kDamage);
+    if (withClock) node.Read("attackTimeBetween", out.attackTimeBetween, kCooldown);
+    node.Optional("dualWield", out.dualWield);
+}
+
+template <typename T>
+std::shared_ptr<T> Tuning() {
+    if (auto t = Resources::Load<T>(T::kAsset)) return t;
+    return std::make_shared<T>();  // reported at start; the defaults keep a test scene going
+}
+
+void Apply(const CloseWeaponTuning& t, PlayerWeaponBase& w) {
+    w.attackTimeBetween = t.attackTimeBetween;
+    w.dualWield = t.dualWield;
+}
+
+GameObject* Part(SceneNode& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
+                 const Vec3& at = {0, 0, 0}) {
+    GameObject* go = GameObject::CreateChild(parent, name);
+    go->node().SetLocalPosition(at);
+    auto material = std::make_shared<Material>("Lit", name);
+    material->SetColor(color);
+    go->AddComponent<MeshRenderer>(std::move(mesh), material);
+    return go;
+}
+
+// One axe on a long haft reaching out along +Z (or -Z), its head near the end of the reach.
+GameObject* AxeBlade(SceneNode& parent, const char* name, float reach, float side) {
+    GameObject* blade = GameObject::CreateChild(parent, name);
+    const float haft = reach * 0.8f;
+    Part(blade->node(), "Haft", meshes::Box({0.09f, 0.09f, haft}), kWood, {0, 0, side * haft * 0.5f});
+    GameObject* head = Part(blade->node(), "Head", meshes::BevelledSlab({0.1f, 0.55f, 0.5f}, 0.03f, 2), kSteel,
+                            {0, 0.12f, side * (haft - 0.15f)});
+    head->node().SetLocalEulerAngles({0, 0, 90});
+    Part(blade->node(), "Edge", meshes::Box({0.05f, 0.7f, 0.1f}), {0.92f, 0.94f, 0.97f, 1},
+         {0, 0.12f, side * (haft + 0.12f)});
+    return blade;
+}
+
+GameObject* BuildAxe(Scene& scene) {
+    const auto t = Tuning<AxeTuning>();
+    GameObject* go = GameObject::Create("Axe", &scene);
+    go->SetActive(false);
+    GameObject* blades = GameObject::CreateChild(go->node(), "Blades");
+    blades->node().SetLocalPosition({0, 1.1f, 0});
+    AxeBlade(blades->node(), "Blade", t->range, 1);
+    GameObject* second = AxeBlade(blades->node(), "Blade2", t->range, -1);
+    auto* axe = go->AddComponent<WeaponAxe>();
+    Apply(*t, *axe);
+    axe->baseDamage = t->baseDamage;
+    axe->rpm = t->rpm;
+    axe->range = t->range;
+    axe->swipeAngle = t->swipeAngle;
+    axe->blades = blades;
+    axe->dualWieldAxe = second;
+    second->SetActive(axe->dualWield);
+    go->SetActive(true);
+    return go;
+}
+
+// A spiked iron ball hanging at `at`, and its chain.
+void Ball(SceneNode& weapon, const char* idleName, const char* chainName, const Vec3& at, Ref<GameObject>& idleOut,
+          Ref<Rigidbody>& ballOut, Ref<LineRenderer>& chainOut) {
+    GameObject* idle = GameObject::CreateChild(weapon, idleName);
+    idle->node().SetLocalPosition(at);
+    GameObject* ball = Part(idle->node(), "Ball", meshes::Sphere(0.32f, 14, 10), kIron);
+    ball->SetLayer(combat_layers::kProjectile);
+    for (const Vec3& spike : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}}) {
+        GameObject* s = Part(ball->node(), "Spike", meshes::Cone(0.09f, 0.22f, 8), kSteel, spike * 0.3f);
+        s->node().SetLocalRotation(math::FromToRotation(math::Up(), spike));
+    }
+    auto* collider = ball->AddComponent<SphereCollider>();
+    collider->radius = 0.32f;
+    collider->isTrigger = true;
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    GameObject* chain = GameObject::CreateChild(weapon, chainName);
+    auto* line = chain->AddComponent<LineRenderer>();
+    line->useWorldSpace = true;
+    line->SetWidth(0.07f);
+    line->SetColor({0.45f, 0.45f, 0.5f, 1});
+    idleOut = idle;
+    ballOut = body;
+    chainOut = line;
+}
+
+GameObject* BuildBallAndChain(Scene& scene) {
+    const auto t = Tuning<BallAndChainTuning>();
+    GameObject* go = GameObject::Create("BallAndChain", &scene);
+    go->SetActive(false);
+    auto* weapon = go->AddComponent<WeaponBallAndChain>();
+    Apply(*t, *weapon);
+    weapon->baseDamage = t->baseDamage;
+    weapon->range = t->range;
+    weapon->throwRange = t->throwRange;
+    weapon->throwOutHeightCurve = t->throwOutHeightCurve;
+    Ball(go->node(), "BallIdle", "Chain", {0.75f, 0.8f, 0.25f}, weapon->ballIdlePos, weapon->ball, weapon->chain);
+    Ball(go->node(), "BallIdle2", "Chain2", {-0.75f, 0.8f, 0.25f}, weapon->ballIdlePos2, weapon->ball2, weapon->chain2);
+    weapon->ballIdlePos2->SetActive(weapon->dualWield);
+    go->SetActive(true);
+    return go;
+}
+
+AnimationController* DaggerHand(SceneNode& weapon, const char* name, const Vec3& at) {
+    GameObject* hand = GameObject::CreateChild(weapon, name);
+    hand->node().SetLocalPosition(at);
+    GameObject* blade = GameObject::CreateChild(hand->node(), "Blade");
+    blade->node().SetLocalPosition({0, 0, 0.3f});
+    Part(blade->node(), "Edge", meshes::Box({0.07f, 0.025f, 0.55f}), kSteel, {0, 0, 0.2f});
+    Part(blade->node(), "Point", meshes::Cone(0.05f, 0.16f, 6), kSteel, {0, 0, 0.55f})
+        ->node()
+        .SetLocalEulerAngles({90, 0, 0});
+    Part(blade->node(), "Guard", meshes::Box({0.24f, 0.05f, 0.05f}), {0.7f, 0.58f, 0.2f, 1}, {0, 0, -0.1f});
+    Part(blade->node(), "Grip", meshes::Box({0.06f, 0.06f, 0.2f}), kWood, {0, 0, -0.22f});
+    return hand->AddComponent<AnimationController>(kDaggerHand);
+}
+
+GameObject* BuildDaggers(Scene& scene) {
+    const auto t = Tuning<DaggersTuning>();
+    GameObject* go = GameObject::Create("Daggers", &scene);
+    go->SetActive(false);
+    auto* daggers = go->AddComponent<WeaponDaggers>();
+    Apply(*t, *daggers);
+    daggers->baseDamage = t->baseDamage;
+    daggers->width = t->width;
+    daggers->length = t->length;
+    daggers->sword1 = DaggerHand(go->node(), "Hand", {0.45f, 1.0f, 0.3f});
+    daggers->sword2 = DaggerHand(go->node(), "Hand2", {-0.45f, 1.0f, 0.3f});
+    daggers->sword2->gameObject()->SetActive(daggers->dualWield);
+    go->SetActive(true);
+    return go;
+}
+
+GameObject* BuildDashSlice(Scene& scene) {
+    const auto t = Tuning<DashSliceTuning>();
+    GameObject* go = GameObject::Create("DashSlice", &scene);
+    go->SetActive(false);
+    auto* dash = go->AddComponent<WeaponDashSlice>();
+    Apply(*t, *dash);
+    dash->baseDamage = t->baseDamage;
+    dash->range = t->range;
+    dash->dashSpeed = t->dashSpeed;
+    GameObject* trail = GameObject::CreateChild(go->node(), "Trail");
+    auto* line = trail->AddComponent<LineRenderer>();
+    line->useWorldSpace = true;
+    line->SetWidth(0.35f);
+    line->SetColor({0.65f, 0.92f, 1, 0.8f});
+    dash->tr = line;
+    GameObject* blade = GameObject::CreateChild(go->node(), "SliceBlade");
+    Part(blade->node(), "Arc", meshes::Box({0.06f, 0.9f, 1.1f}), {0.85f, 0.97f, 1, 1});
+    blade->SetActive(false);
+    dash->sliceModel = blade;
+    go->SetActive(true);
+    return go;
+}
+
+GameObject* BuildSliceableCrate(Scene& scene) {
+    GameObject* go = GameObject::Create("SliceableCrate", &scene);
+    go->SetLayer(combat_layers::kProjectile);
+    auto material = std::make_shared<Material>("Lit", "Crate");
+    material->SetColor({0.7f, 0.5f, 0.28f, 1});
+    go->AddComponent<MeshRenderer>(meshes::BevelledSlab({1, 1, 1}, 0.08f, 2), material);
+    go->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    auto* prop = go->AddComponent<TrenzSliceObject>();
+    prop->capMaterial = std::make_shared<Material>("Lit", "CrateCut");
+    prop->capMaterial->SetColor({0.93f, 0.8f, 0.58f, 1});
+    return go;
+}
+
+}  // namespace
+
+void ReadAxeTuning(const ContentNode& node, AxeTuning& out) {
+    ReadCommon(node, out, false);
+    node.Read("rpm", out.rpm, Limits{0.05f, 10.f});
+    node.Read("range", out.range, kReach);
+    node.Read("swipeAngle", out.swipeAngle, Limits{1.f, 180.f});
+}
+void ReadBallAndChainTuning(const ContentNode& node, BallAndChainTuning& out) {
+    ReadCommon(node, out, true);
+    node.Read("range", out.range, kReach);
+    node.Read("throwRange", out.throwRange, kReach);
+    if (node.Has("throwOutHeightCurve"))
+        node.ReadCurve("throwOutHeightCurve", out.throwOutHeightCurve, Limits{0.f, 1.f}, Limits{-1.f, 5.f});
+}
+void ReadDaggersTuning(const ContentNode& node, DaggersTuning& out) {
+    ReadCommon(node, out, true);
+    node.Read("width", out.width, kReach);
+    node.Read("length", out.length, kReach);
+}
+void ReadDashSliceTuning(const ContentNode& node, DashSliceTuning& out) {
+    ReadCommon(node, out, true);
+    node.Read("dashSpeed", out.dashSpeed, Limits{0.5f, 200.f});
+    node.Read("range", out.range, kReach);
+}
+void from_json(const nlohmann::json& j, AxeTuning& out) { ReadOrThrow(j, out, &ReadAxeTuning); }
+void from_json(const nlohmann::json& j, BallAndChainTuning& out) { ReadOrThrow(j, out, &ReadBallAndChainTuning); }
+void from_json(const nlohmann::json& j, DaggersTuning& out) { ReadOrThrow(j, out, &ReadDaggersTuning); }
+void from_json(const nlohmann::json& j, DashSliceTuning& out) { ReadOrThrow(j, out, &ReadDashSliceTuning); }
+
+void RegisterCloseWeaponTemplates() {
+    Resources::RegisterTemplate("Weapons/Axe", BuildAxe);
+    Resources::RegisterTemplate("Weapons/BallAndChain", BuildBallAndChain);
+    Resources::RegisterTemplate("Weapons/Daggers", BuildDaggers);
+    Resources::RegisterTemplate("Weapons/DashSlice", BuildDashSlice);
+    Resources::RegisterTemplate("Props/SliceableCrate", BuildSliceableCrate);
+}
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> ReadFile(ContentProblems& problems, void (*read)(const ContentNode&, T&)) {
+    const ContentFile file(Resources::ContentPath(std::string(T::kAsset) + ".json"), problems);
+    auto out = std::make_shared<T>();
+    read(file.root(), *out);
+    return out;
+}
+
+}  // namespace
+
+void CheckCloseWeaponContent(ContentProblems& problems) {
+    const size_t before = problems.size();
+    auto axe = ReadFile<AxeTuning>(problems, &ReadAxeTuning);
+    auto ball = ReadFile<BallAndChainTuning>(problems, &ReadBallAndChainTuning);
+    auto daggers = ReadFile<DaggersTuning>(problems, &ReadDaggersTuning);
+    auto dash = ReadFile<DashSliceTuning>(problems, &ReadDashSliceTuning);
+    // The dagger hands' stab is content too.
+    PreloadAnimationController(std::string("anim/") + kDaggerHand, problems);
+    if (problems.size() != before) return;
+    Resources::Put<AxeTuning>(AxeTuning::kAsset, axe);
+    Resources::Put<BallAndChainTuning>(BallAndChainTuning::kAsset, ball);
+    Resources::Put<DaggersTuning>(DaggersTuning::kAsset, daggers);
+    Resources::Put<DashSliceTuning>(DashSliceTuning::kAsset, dash);
+}
+
+}  // namespace tl

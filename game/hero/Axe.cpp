@@ -42,7 +42,7 @@ void WeaponAxe::StrikeAlong(const Vec3& direction, float now) {
         if (record != enemyLastHits.end() && (now - record->hitTime) * attackSpeedMultiplier < window - kClockSlack)
             continue;
         Ref<Damageable> keep(enemy);
-        enemy->Hit(damage, true);
+        HitEnemy(*enemy, damage);
         if (!keep) continue;  // destroyed by the hit
         if (record == enemyLastHits.end()) enemyLastHits.push_back({keep, now});
         else record->hitTime = now;

@@ -77,7 +77,7 @@ void WeaponBallAndChain::Throw(int hand, const Vec3& target) {
 
 void WeaponBallAndChain::Impact(int hand) {
     const float damage = GetDamage(baseDamage);
-    for (Damageable* enemy : OverlapSphere(BallPosition(hand), range * attackRangeMultiplier)) enemy->Hit(damage, true);
+    for (Damageable* enemy : OverlapSphere(BallPosition(hand), range * attackRangeMultiplier)) HitEnemy(*enemy, damage);
     hands_[hand].flight = RoutineHelper::DelayedCall(kLieTime, [this, hand] { PullBack(hand); }, {.owner = this});
 }
 

@@ -37,7 +37,7 @@ bool WeaponDaggers::Stab(AnimationController* hand) {
     const std::vector<Damageable*> found = OverlapBox(centre, forward, width, length * m);
     if (found.empty()) return false;
     const float damage = GetDamage(baseDamage);
-    for (Damageable* enemy : found) enemy->Hit(damage, true);
+    for (Damageable* enemy : found) HitEnemy(*enemy, damage);
     if (hand && hand->HasState("Stab")) hand->Play("Stab", 0);
     return true;
 }

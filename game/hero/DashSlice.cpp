@@ -71,7 +71,7 @@ void WeaponDashSlice::SliceAt(const Vec3& p, float damage) {
                                            [enemy](const Ref<Damageable>& r) { return r.get() == enemy; });
         if (hitBefore) continue;
         alreadyHitEnemies.emplace_back(enemy);
-        enemy->Hit(damage, true);
+        HitEnemy(*enemy, damage);
     }
 }
 

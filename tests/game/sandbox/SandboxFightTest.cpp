@@ -63,6 +63,13 @@ const FightRow kFights[] = {
     {"BlowPipe",                    "Walker",        0, Outcome::Won,  "BlowPipe",  3,  1, 1,   2,   false},
     {"BlowPipe+BlowPipePoison",     "Walker*2",      4, Outcome::Won,  "BlowPipe",  3,  2, 4,   10,  true},
     {"Rock,Spear",                  "Walker*3,Archer", 0, Outcome::Won, "Spear",    8,  1, 6,   20,  false},
+    {"Axe",                         "Walker",        0, Outcome::Won,  "Axe",       1,  3, 3,   8,   false},
+    {"Axe",                         "Walker*3",      0, Outcome::Won,  "Axe",       1,  9, 9,   10,  false},  // a blade sweeps them all
+    {"Axe+ExtraDMG_I",              "Walker",        0, Outcome::Won,  "Axe",       0,  1, 3,   8,   false},
+    {"BallAndChain",                "Walker*3",      0, Outcome::Won,  "BallAndChain", 2, 6, 6, 10,  false},  // each landing strikes around it
+    {"Daggers",                     "Walker",        0, Outcome::Won,  "Daggers",   1,  3, 3,   6,   false},
+    {"DashSlice",                   "Walker",        0, Outcome::Won,  "DashSlice", 2,  2, 2,   6,   false},
+    {"DashSlice",                   "Archer",        0, Outcome::Won,  "DashSlice", 2,  2, 2,   8,   false},
 };
 
 TEST_F(SandboxFightTest, EachWeaponFightsAsItsRowSays) {

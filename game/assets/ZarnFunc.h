@@ -83,15 +83,17 @@ public:
             Log::Error("ZarnFunc has no component to read " + funcName + " from");
             return _value;
         }
-        if (!getter_ || lookedUpOn_ != owner) {
+        if (lookedUpOn_ != owner || lookedUpName_ != funcName || lookedUpKind_ != methodType) {
             getter_ = BoundMembers::Find<T>(*owner, funcName, methodType);
             lookedUpOn_ = owner;
-            if (!getter_) {
-                // The configuration must name an existing member of the value's type.
+            lookedUpName_ = funcName;
+            lookedUpKind_ = methodType;
+            // The configuration must name an existing member of the value's type; a miss is
+            // told once per binding (a state fetches every step) and the constant stays.
+            if (!getter_)
                 Log::Error("ZarnFunc: no member named " + funcName + " on " + owner->gameObject()->name());
-                return _value;
-            }
         }
+        if (!getter_) return _value;
         _value = (*getter_)(*owner);
         return _value;
     }
@@ -99,6 +101,8 @@ public:
 private:
     const BoundMembers::Getter<T>* getter_ = nullptr;  // the member handle, looked up once
     const Component* lookedUpOn_ = nullptr;
+    std::string lookedUpName_;
+    MethodType lookedUpKind_ = MethodType::Field;
 };
 
 struct ZarnFuncInt : ZarnFunc<int> { explicit ZarnFuncInt(int v = 0) : ZarnFunc<int>(v) {} };

@@ -95,7 +95,17 @@ TEST_F(BoundValueTest, ConstantsStayAndBoundMembersAreReadAtEachFetch) {
     missing.functionOwner = h;
     missing.funcName = "speed";
     EXPECT_EQ(missing.Fetch(), 3.f);
-    EXPECT_TRUE(log->Contains("no member named speed"));
+    EXPECT_EQ(missing.Fetch(), 3.f);  // told once, not at every fetch
+    EXPECT_EQ(log->Count("no member named speed on Enemy"), 1);
+
+    // A member registered under the other kind is not the one asked for; renaming the binding
+    // to an existing member looks it up again and reads it.
+    missing.funcName = "hp";
+    missing.methodType = MethodType::Field;
+    EXPECT_EQ(missing.Fetch(), 3.f);
+    EXPECT_EQ(log->Count("no member named hp on Enemy"), 1);
+    missing.methodType = MethodType::Property;
+    EXPECT_EQ(missing.Fetch(), 8.f);
 }
 
 class PreloaderTest : public EngineTest {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that tileloop builds and tests with (with --fuzz: those the fuzzers
-# build with). Does nothing when all are present.
+# build with; with --proof: the leak check's and the balance report's). Does nothing when all
+# are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,9 @@ PACKAGES=(
 
 # scripts/fuzz.sh only: clang 14 and its libFuzzer runtime (the normal build does not need them).
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES=(clang-14 libclang-rt-14-dev cmake ninja-build); fi
+# Proof tools, not needed by CI: the leak check (scripts/leak_check.sh) and the balance charts
+# (scripts/balance.sh).
+if [ "${1:-}" = "--proof" ]; then PACKAGES=(valgrind python3-matplotlib); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -193,6 +193,7 @@ void AutoplayBot::Record(const std::string& result) {
     if (!Perks::selectedPerks.empty())
         current_.perks.assign(Perks::selectedPerks.begin() + 1, Perks::selectedPerks.end());
     current_.seed = settings_.seed;
+    tally_.End(current_.won);
     current_.figures = tally_.figures();
     current_.gameTime = Time::time() - runStartGame_;
     current_.wallTime = WallNow() - runStartWall_;

@@ -8,6 +8,16 @@ namespace tl {
 
 std::string RunReportLine(int index, const BotRunResult& r) {
     const RunFigures& f = r.figures;
+    nlohmann::json fights = nlohmann::json::array();
+    for (const FightFigures& fight : f.fights)
+        fights.push_back({{"loop", fight.loop},
+                          {"tile", fight.tile},
+                          {"seconds", fight.seconds},
+                          {"damageTaken", fight.damageTaken},
+                          {"damageDealt", fight.damageDealt},
+                          {"enemies", fight.enemies},
+                          {"kinds", fight.kinds},
+                          {"won", fight.won}});
     nlohmann::json j = {
         {"run", index},
         {"seed", r.seed},
@@ -31,6 +41,11 @@ std::string RunReportLine(int index, const BotRunResult& r) {
         {"cardsPulled", nullptr},
         {"damageDealt", f.damageDealt},
         {"damageTaken", f.damageTaken},
+        {"damageBySource", f.damageBySource},
+        {"fights", fights},
+        {"offers", f.offers},
+        {"talentLevel", f.talentLevel},
+        {"diedOn", f.diedOn.empty() ? nlohmann::json(nullptr) : nlohmann::json(f.diedOn)},
         {"gameTime", r.gameTime},
         {"wallTime", r.wallTime},
     };

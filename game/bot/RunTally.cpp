@@ -1,38 +1,77 @@
 #include "game/bot/RunTally.h"
 
 #include <algorithm>
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "game/board/BoardSeams.h"
+#include "game/board/BoardTile.h"
 #include "game/board/MainBoard.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerWeaponBase.h"
+#include "game/popups/PerkShopPopup.h"
 #include "game/progression/PlayerData.h"
 
 namespace tl {
 
+namespace {
+
+// The tile of the fight in play: the boss's when the board waits for it.
+std::string FightTile(const MainBoard* board) {
+    if (!board) return "Combat";
+    if (board->IsWaitingForBoss()) return "Boss";
+    const BoardTile* tile = board->Tile(board->playerCurrentTile);
+    return tile ? TileTypeName(tile->tileType) : "Combat";
+}
+
+// A kind's copies are named after its template's root, maybe with a copy mark behind.
+std::string KindOf(const GameObject& enemy) {
+    std::string name = enemy.name();
+    if (const size_t mark = name.find(" ("); mark != std::string::npos) name.resize(mark);
+    return name;
+}
+
+int TalentLevel() {
+    int sum = 0;
+    for (const UnlockedTalentCard& card : PlayerData::TalentCards::unlockedTalentCards.value())
+        sum += std::max(0, card.level) + 1;
+    return sum;
+}
+
+}  // namespace
+
 RunTally::RunTally() {
-    // The killing hit and the removal from the living can fall between two samples.
-    enemyDied_ = Enemy::OnEnemyDied.SubscribeScoped([this](Enemy& e) {
-        if (auto it = enemyHealth_.find(&e); it != enemyHealth_.end()) {
-            figures_.damageDealt += std::max(0.f, it->second);
-            enemyHealth_.erase(it);
-        }
+    healthLost_ = Enemy::OnHealthLost.SubscribeScoped([this](const Enemy&, const Enemy::HealthLost& lost) {
+        figures_.damageDealt += lost.amount;
+        if (inFight_ && !figures_.fights.empty()) figures_.fights.back().damageDealt += lost.amount;
+        figures_.damageBySource[lost.isDot ? "DOT" : lost.weaponAttack ? "Weapons" : "Other"] += lost.amount;
+    });
+    offerDrawn_ = PerkShopPopup::OnOfferDrawn.SubscribeScoped([this](const std::vector<Perk>& offer) {
+        std::vector<std::string> ids;
+        for (const Perk& p : offer) ids.push_back(p.perkId);
+        figures_.offers.push_back(std::move(ids));
     });
 }
 
 void RunTally::Begin() {
     figures_ = RunFigures{};
+    figures_.talentLevel = TalentLevel();
     board_ = MainBoard::Instance();
     coins_ = BoardPlayerData::Get().Coins();
     gems_ = PlayerData::Currency::GetCurrencyAmount(CurrencyType::Gems);
     inFight_ = false;
-    enemyHealth_.clear();
+    // The last run's hero can still stand in its arena while the game-over popup goes home.
+    oldHero_ = PlayerController::HasInstance();
 }
 
 void RunTally::Sample() {
     SampleCurrencies();
     SampleFight();
-    SampleEnemies();
+}
+
+void RunTally::End(bool won) {
+    SampleCurrencies();
+    if (inFight_) CloseFight(won && heroAlive_);
 }
 
 void RunTally::SampleCurrencies() {
@@ -50,22 +89,48 @@ void RunTally::SampleCurrencies() {
     gems_ = gems;
 }
 
+void RunTally::CloseFight(bool won) {
+    inFight_ = false;
+    FightFigures& fight = figures_.fights.back();
+    fight.seconds = Time::time() - fightStart_;
+    fight.won = won;
+    if (won) ++figures_.fightsWon;
+    else if (figures_.diedOn.empty()) figures_.diedOn = fight.tile;
+}
+
 void RunTally::SampleFight() {
     PlayerController* hero = PlayerController::HasInstance() ? PlayerController::Instance() : nullptr;
     if (!hero) {
-        if (inFight_ && heroAlive_) ++figures_.fightsWon;
-        inFight_ = false;
+        oldHero_ = false;
+        if (inFight_) CloseFight(heroAlive_);
         return;
     }
+    if (oldHero_) return;
     const float health = PlayerController::health();
     if (!inFight_) {
         inFight_ = true;
         ++figures_.fightsFought;
         heroHealth_ = health;
+        fightStart_ = Time::time();
+        const MainBoard* board = MainBoard::Instance();
+        FightFigures fight;
+        fight.loop = board ? board->loopCount : 0;
+        fight.tile = FightTile(board);
+        figures_.fights.push_back(std::move(fight));
     }
-    if (health < heroHealth_) figures_.damageTaken += heroHealth_ - health;
+    FightFigures& fight = figures_.fights.back();
+    if (health < heroHealth_) {
+        figures_.damageTaken += heroHealth_ - health;
+        fight.damageTaken += heroHealth_ - health;
+    }
     heroHealth_ = health;
     heroAlive_ = !PlayerController::IsDead();
+    fight.enemies = std::max(fight.enemies, static_cast<int>(Enemy::allEnemies.size()));
+    for (const Enemy* e : Enemy::allEnemies) {
+        if (!e || !e->gameObject()) continue;
+        const std::string kind = KindOf(*e->gameObject());
+        if (std::find(fight.kinds.begin(), fight.kinds.end(), kind) == fight.kinds.end()) fight.kinds.push_back(kind);
+    }
     for (const Ref<PlayerWeaponBase>& w : hero->Weapons()) {
         const PlayerWeaponBase* weapon = w.get();
         if (!weapon) continue;
@@ -73,18 +138,6 @@ void RunTally::SampleFight() {
         if (std::find(figures_.weapons.begin(), figures_.weapons.end(), id) == figures_.weapons.end())
             figures_.weapons.push_back(id);
     }
-}
-
-void RunTally::SampleEnemies() {
-    std::map<const Enemy*, float> now;
-    for (const Enemy* e : Enemy::allEnemies) {
-        if (!e) continue;
-        const float health = std::max(0.f, e->health);
-        if (auto it = enemyHealth_.find(e); it != enemyHealth_.end() && health < it->second)
-            figures_.damageDealt += it->second - health;
-        now[e] = health;
-    }
-    enemyHealth_ = std::move(now);
 }
 
 }  // namespace tl

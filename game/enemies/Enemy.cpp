@@ -103,6 +103,8 @@ void Enemy::Hit(float damage, bool weaponAttack, bool isDot) {
         FeedbackManager::Scale(body, kHitPunchSeconds, kHitPunchScale, false);
         FeedbackManager::Flash(body, hitFlashColor);
     }
+    if (OnHealthLost.HasSubscribers())
+        OnHealthLost.Invoke(*this, HealthLost{std::clamp(damage, 0.f, std::max(0.f, health)), weaponAttack, isDot});
     health -= damage;
     Log::Debug("DID CRIT ? : " + ToText(crit));
     EnemyHealthBar::Get().SetFill(*this, maxHealth > 0 ? health / maxHealth : 0.f, -1.f, damage, isDot, crit);

@@ -32,6 +32,14 @@ public:
 
     // Raised once per death, after the death chain started and before the body is hidden.
     static inline Event<Enemy&> OnEnemyDied;
+    // Raised by every hit with the health it took (never more than was left) and what kind of
+    // hit it was, before a killing hit's death: the run figures share the damage out by it.
+    struct HealthLost {
+        float amount = 0;
+        bool weaponAttack = false;
+        bool isDot = false;
+    };
+    static inline Event<const Enemy&, const HealthLost&> OnHealthLost;
     // Started, living enemies: what the hero targets and the weapons search.
     static inline std::vector<Enemy*> allEnemies;
 

@@ -47,6 +47,7 @@ void PerkShopPopup::OpenAnimationComplete() {
 
 void PerkShopPopup::DrawOffer() {
     perksToSelect = RollOffer();
+    if (OnOfferDrawn.HasSubscribers()) OnOfferDrawn.Invoke(perksToSelect);
     for (size_t i = 0; i < perksToSelect.size() && i < cards.size(); ++i) SetupPerksElement(i);
 }
 

@@ -5,6 +5,7 @@
 // completes the tile. The opening animation reveals the cards one by one (EnableCard); a popup
 // without one shows them at once.
 #include <vector>
+#include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "game/perks/Perk.h"
 #include "game/popups/OneChoice.h"
@@ -22,6 +23,8 @@ class PerkShopPopup : public UI_Popup {
 public:
     static constexpr float kSelectSeconds = 0.35f;
     static constexpr int kOfferCount = 3;
+    // Raised with every offer drawn (the first and each reroll), for the run figures.
+    static inline Event<const std::vector<Perk>&> OnOfferDrawn;
 
     std::vector<PerkCardView> cards;
     Ref<Button> rerollBtn;

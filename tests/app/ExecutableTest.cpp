@@ -193,8 +193,30 @@ TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
         EXPECT_GE(j["damageTaken"].get<double>(), 0);
         EXPECT_GT(j["gameTime"].get<double>(), 0);
         EXPECT_TRUE(j["island"].is_null() && j["cardsPulled"].is_null()) << "no islands or cards yet";
-        for (const char* key : {"weapons", "gemsEarned", "gemsSpent", "damageDealt", "wallTime", "tilesLanded"})
+        for (const char* key : {"weapons", "gemsEarned", "gemsSpent", "damageDealt", "wallTime", "tilesLanded", "talentLevel"})
             EXPECT_TRUE(j.contains(key)) << key;
+        // The per-fight figures add up to the run's, and agree with the printed line.
+        const auto& fights = j["fights"];
+        ASSERT_EQ(fights.size(), j["fightsFought"].get<size_t>());
+        EXPECT_TRUE(Contains(printed[i], "(won " + std::to_string(j["fightsWon"].get<int>()) + ")"));
+        double taken = 0, dealt = 0, bySource = 0;
+        int won = 0;
+        for (const auto& f : fights) {
+            taken += f["damageTaken"].get<double>();
+            dealt += f["damageDealt"].get<double>();
+            won += f["won"].get<bool>();
+            EXPECT_LE(f["loop"].get<int>(), j["loop"].get<int>());
+            EXPECT_GT(f["seconds"].get<double>(), 0.5) << "a fight lasts more than a moment";
+            EXPECT_FALSE(f["kinds"].empty());
+        }
+        for (const auto& [source, value] : j["damageBySource"].items()) bySource += value.get<double>();
+        EXPECT_NEAR(taken, j["damageTaken"].get<double>(), 1e-3);
+        EXPECT_NEAR(dealt, j["damageDealt"].get<double>(), 1e-3);
+        EXPECT_NEAR(bySource, j["damageDealt"].get<double>(), 1e-3);
+        EXPECT_EQ(won, j["fightsWon"].get<int>());
+        const bool lost = j["result"] == "ended normally: lost";
+        EXPECT_EQ(!j["diedOn"].is_null(), lost);
+        EXPECT_GE(j["offers"].size(), j["perks"].size() > 0 ? 1u : 0u);
     }
     const ProcessResult bad = Exec("--headless --autoplay --data-dir " + (dir / "data").string() + " --report " +
                                    (dir / "no" / "such" / "r.jsonl").string());

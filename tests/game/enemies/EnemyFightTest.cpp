@@ -6,6 +6,7 @@
 #include "engine/nav/NavSurface.h"
 #include "game/enemies/CombatLayers.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyValues.h"
 #include "game/enemies/EnemyContent.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyLogic.h"
@@ -47,7 +48,8 @@ TEST_F(EnemyFightTest, AStrikeReachesTheRealHeroOnce) {
     Frames(2);
     const float before = PlayerController::health();
     ASSERT_TRUE(strike->Strike());
-    EXPECT_FLOAT_EQ(PlayerController::health(), before - 2);  // the walker's damage, once
+    const float damage = walker->GetComponent<EnemyLogicValuesTest>()->damage;  // its content's figure
+    EXPECT_FLOAT_EQ(PlayerController::health(), before - damage);  // the walker's damage, once
 }
 
 TEST_F(EnemyFightTest, AFightWithASpawnerRunsToItsEnd) {

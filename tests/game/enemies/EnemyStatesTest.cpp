@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "game/board/MainBoard.h"
+#include "game/enemies/EnemyValues.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace tl {
@@ -223,7 +224,8 @@ TEST_F(EnemyStatesTest, DamageBoundToTheValuesGrowsWithTheLoops) {
     Enemy* e = Spawn("Walker", {0, 0, 1.2f});
     FramesUntil([&] { return !hero->hits.empty(); }, 600);
     ASSERT_FALSE(hero->hits.empty());
-    EXPECT_FLOAT_EQ(hero->hits[0].damage, 2.f * 1.3f);
+    const float damage = e->GetComponent<EnemyLogicValuesTest>()->damage;  // the walker's content figure
+    EXPECT_FLOAT_EQ(hero->hits[0].damage, damage * 1.3f);
     EXPECT_EQ(hero->hits[0].attacker, e);
 }
 

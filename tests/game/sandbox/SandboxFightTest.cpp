@@ -54,7 +54,7 @@ const FightRow kFights[] = {
     // weapons                      enemies        loop outcome        weapon      dmg  hits    time  dot
     {"Rock",                        "Walker",        0, Outcome::Won,  "Rock",      1,  3, 3,   4,   false},
     {"Rock",                        "Walker",        4, Outcome::Won,  "Rock",      1,  7, 7,   9,   false},  // 3 x 2.2 health
-    {"Rock",                        "Elite",         3, Outcome::Lost, "Rock",      1,  1, 40,  60,  false},
+    {"Rock",                        "Elite*2",       3, Outcome::Lost, "Rock",      1,  1, 40,  60,  false},
     {"Rock+ExtraDMG_I",             "Walker",        0, Outcome::Won,  "Rock",      0,  1, 3,   4,   false},
     {"Spear",                       "Walker",        0, Outcome::Won,  "Spear",     8,  1, 1,   2,   false},
     {"Spear+SpearDamage",           "Walker*2",      0, Outcome::Won,  "Spear",     16, 2, 2,   4,   false},

@@ -2,9 +2,12 @@
 // throw, an island rising with its patches and enemies, its completion (once), the campfire
 // island's rest, the die's evolution and the boss island.
 #include <gtest/gtest.h>
+#include "engine/anim/AnimationController.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/scene/Resources.h"
+#include "game/arena/Pickup.h"
 #include "game/islands/EnemySpawner.h"
+#include "game/pools/ObjectPool.h"
 #include "game/islands/IslandBuilder.h"
 #include "game/popups/CampfirePopup.h"
 #include "game/screens/CanvasController.h"
@@ -67,6 +70,41 @@ TEST_F(IslandFlowTest, TheEndZoneWaitsForTheHeroAloneAndNotWhileTheDieIsUp) {
     PutHero(Behind()->node().position() + Vec3{0, kPipHeight, 0});
     Frames(5);
     EXPECT_FALSE(zone->hasTriggered);
+}
+
+TEST_F(IslandFlowTest, PickupsLyingAboutHoldTheHeroAtTheEndZoneUntilTheyAreCollected) {
+    StartIslands();
+    auto* pickup = dynamic_cast<Pickup*>(ObjectPool::GetPickup());
+    ASSERT_TRUE(pickup);
+    pickup->Setup(Behind()->node().position() + Vec3{2, kPipHeight, 0}, Reward{});
+    ASSERT_TRUE(Pickup::HasActivePickups());
+    WalkIntoEndZone();
+    EXPECT_FALSE(Behind()->endZone->hasTriggered);
+    Pickup::ForceReturnPickups();
+    // The hero still stands in the zone: the next physics step lets it through.
+    Frames(2);
+    EXPECT_TRUE(Behind()->endZone->hasTriggered);
+    EXPECT_TRUE(islands->diceRollOpen);
+}
+
+TEST_F(IslandFlowTest, TheEnemiesComeUpAlsoWhenTheRiseNeverMadeThePatches) {
+    // The patches come from the rise's animation event; a rise that never fires it (an island
+    // without its animation) must not leave the island without its fight.
+    StartIslands();
+    ForceNextIsland("Islands/Normal0", {T::NormalCombat, 0});
+    WalkIntoEndZone();
+    ASSERT_TRUE(WaitForDiePopup());
+    islands->RollDice();
+    Frames(kPopupThrowFrames);
+    islands->CurrentIsland()->anim->SetEnabled(false);
+    islands->ConfirmIsland();
+    const int before = readyCount;
+    ASSERT_TRUE(FramesUntil([&] { return readyCount > before; }, 300));
+    EXPECT_EQ(islands->CurrentIsland()->enemySpawnPatches.size(), 4u);
+    EXPECT_EQ(islands->CurrentIsland()->spawnedEnemies.size(), 4u);
+    ASSERT_TRUE(KillAll());
+    Frames(2);
+    EXPECT_EQ(completedCount, 1);
 }
 
 TEST_F(IslandFlowTest, AnIslandsEnemiesStartOnceItHasRisenAndItCompletesOnce) {

@@ -5,7 +5,7 @@
 
 namespace tl {
 
-float EnemyLogicValuesTest::Damage() const { return damage * MainBoard::DamageMultiplier(); }
+float EnemyLogicValuesTest::Damage() const { return damage * MainBoard::DamageMultiplier() * islandDamageMultiplier; }
 
 namespace {
 

@@ -17,10 +17,12 @@ public:
     float idleDuration = 1;
     float attackRange = 1.5f;
     float damage = 1;
+    // Set by the island that brings the enemy up: islands further down the chain hit harder.
+    float islandDamageMultiplier = 1;
     float IdleDuration() const { return idleDuration; }
     float AttackRange() const { return attackRange; }
     float MoveToDist() const { return attackRange - 0.5f; }
-    // Scaled by the board: 1 + per-loop damage multiplier x loops completed.
+    // Scaled by the board (1 + per-loop damage multiplier x loops completed) and the island.
     float Damage() const;
 };
 

@@ -9,6 +9,7 @@
 #include "game/board/BoardScreens.h"
 #include "game/board/CameraMove.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyValues.h"
 #include "game/islands/EndZone.h"
 #include "game/islands/EnemySpawner.h"
 #include "game/islands/IslandContent.h"
@@ -221,6 +222,8 @@ GameObject* IslandController::Spawn(const EnemySpawn& spawn) {
         e->maxHealth *= m->healthMultiplier();
         e->health = e->maxHealth;
     }
+    for (EnemyLogicValuesTest* values : go->GetComponentsInChildren<EnemyLogicValuesTest>(true))
+        values->islandDamageMultiplier = m->damageMultiplier();
     spawnedEnemies.emplace_back(go);
     return go;
 }

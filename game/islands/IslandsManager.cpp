@@ -162,7 +162,7 @@ void IslandsManager::StartLevel() {
     PrepareNextIsland(true);
 }
 
-void IslandsManager::PrepareNextIsland(bool isStartTile) {
+void IslandsManager::PrepareNextIsland(bool /*isStartTile*/) {
     if (!currentIsland) return;
     int s = Random::Range(0, 6);
     ++islandIdx;
@@ -197,7 +197,9 @@ void IslandsManager::PrepareNextIsland(bool isStartTile) {
     next->selectedDieFace = s + 1;
     // Waiting for its throw: the end zone behind it may let the hero through.
     next->readyToRoll = true;
-    if (!isStartTile) next->UpdateDieFaces(bossLevel);
+    // Its die shows what stands behind each side; in front of the start island too, so the
+    // first throw is not of a blank die.
+    next->UpdateDieFaces(bossLevel);
 }
 
 void IslandsManager::ActivateEndZone() {

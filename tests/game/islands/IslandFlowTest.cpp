@@ -6,6 +6,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/scene/Resources.h"
 #include "game/arena/Pickup.h"
+#include "game/enemies/EnemyValues.h"
 #include "game/islands/EnemySpawner.h"
 #include "game/pools/ObjectPool.h"
 #include "game/islands/IslandBuilder.h"
@@ -176,6 +177,27 @@ TEST_F(IslandFlowTest, AnIslandWithoutSpawnsCompletesAsSoonAsItHasRisen) {
     ASSERT_TRUE(GoToNextIsland());
     EXPECT_EQ(completedCount, 1);
     EXPECT_EQ(islands->islandIdx, 2);
+}
+
+TEST_F(IslandFlowTest, EnemiesGrowTougherDownTheChainWithinTheLimits) {
+    const std::pair<int, float> cases[] = {{0, 1.f}, {1, 1.f}, {15, 1.f + 0.3f * 14.f / 29.f}, {30, 1.3f}, {31, 1.3f}};
+    for (const auto& [idx, multiplier] : cases) {
+        islands->islandIdx = idx;
+        EXPECT_FLOAT_EQ(islands->healthMultiplier(), multiplier) << idx;
+        EXPECT_FLOAT_EQ(islands->damageMultiplier(), multiplier) << idx;
+    }
+    // An enemy of island 30 comes up with 1.3 times its health and strikes 1.3 times as hard.
+    StartIslands();
+    IslandController* island = islands->CurrentIsland();
+    islands->islandIdx = 30;
+    islands->diceSides[static_cast<size_t>(islands->selectedDieFaceIdx)] = {T::EasyCombat, 0};
+    GameObject* walker = island->Spawn({5});
+    ASSERT_TRUE(walker);
+    const Enemy* e = walker->GetComponent<Enemy>();
+    EXPECT_FLOAT_EQ(e->maxHealth, e->startMaxHealth * 1.3f);
+    EXPECT_FLOAT_EQ(e->health, e->maxHealth);
+    for (const EnemyLogicValuesTest* values : walker->GetComponentsInChildren<EnemyLogicValuesTest>(true))
+        EXPECT_FLOAT_EQ(values->Damage(), values->damage * 1.3f);
 }
 
 TEST_F(IslandFlowTest, TheLastEnemyOfABoardFightIsNoneOfTheIslands) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/slice/ConvexOutline.h"
 
 namespace tl {
 
@@ -50,9 +51,11 @@ GameObject* MakeHalf(const GameObject& source, const MeshRenderer& renderer, std
     drawn->SetMaterials(std::move(materials));
     drawn->castShadows = renderer.castShadows;
 
+    // The body collides as a rough hull of a few dozen points: cheap to build and to step.
+    ConvexOutline outline = RoughConvexHull(mesh->positions);
     auto* collider = half->AddComponent<MeshCollider>();
-    collider->vertices = mesh->positions;
-    collider->indices = mesh->indices;
+    collider->vertices = std::move(outline.vertices);
+    collider->indices = std::move(outline.indices);
     auto* body = half->AddComponent<Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;

@@ -2,7 +2,8 @@
 // A scene object that a plane can cut in two. Its mesh (the MeshRenderer on the same object)
 // is sliced where the world-space plane crosses it, and each half becomes a scene object of its
 // own beside it (same parent), at the same place, on the same layer and with the same materials (the
-// cut face takes `capMaterial`, or the last material): a mesh renderer, a convex collider and a
+// cut face takes `capMaterial`, or the last material): a mesh renderer, a collider on a rough
+// convex hull of the half (ConvexOutline) and a
 // kinematic rigid body whose origin is the half's centre of mass, mass by volume. The object
 // itself is then destroyed. What the halves do next (fall, fly apart, vanish) is the
 // subclass's or the callback's business.

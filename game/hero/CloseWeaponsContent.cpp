@@ -63,11 +63,9 @@ GameObject* AxeBlade(SceneNode& parent, const char* name, float reach, float sid
     GameObject* blade = GameObject::CreateChild(parent, name);
     const float haft = reach * 0.8f;
     Part(blade->node(), "Haft", meshes::Box({0.09f, 0.09f, haft}), kWood, {0, 0, side * haft * 0.5f});
-    GameObject* head = Part(blade->node(), "Head", meshes::BevelledSlab({0.1f, 0.55f, 0.5f}, 0.03f, 2), kSteel,
-                            {0, 0.12f, side * (haft - 0.15f)});
-    head->node().SetLocalEulerAngles({0, 0, 90});
-    Part(blade->node(), "Edge", meshes::Box({0.05f, 0.7f, 0.1f}), {0.92f, 0.94f, 0.97f, 1},
-         {0, 0.12f, side * (haft + 0.12f)});
+    // The head stands up across the haft's end, its bright edge facing the way the blade sweeps.
+    Part(blade->node(), "Head", meshes::Box({0.08f, 0.7f, 0.5f}), kSteel, {0, 0.1f, side * (haft - 0.2f)});
+    Part(blade->node(), "Edge", meshes::Box({0.1f, 0.85f, 0.08f}), {0.95f, 0.96f, 1, 1}, {0, 0.1f, side * (haft + 0.07f)});
     return blade;
 }
 
@@ -141,8 +139,8 @@ AnimationController* DaggerHand(SceneNode& weapon, const char* name, const Vec3&
     hand->node().SetLocalPosition(at);
     GameObject* blade = GameObject::CreateChild(hand->node(), "Blade");
     blade->node().SetLocalPosition({0, 0, 0.3f});
-    Part(blade->node(), "Edge", meshes::Box({0.07f, 0.025f, 0.55f}), kSteel, {0, 0, 0.2f});
-    Part(blade->node(), "Point", meshes::Cone(0.05f, 0.16f, 6), kSteel, {0, 0, 0.55f})
+    Part(blade->node(), "Edge", meshes::Box({0.09f, 0.03f, 0.7f}), kSteel, {0, 0, 0.27f});
+    Part(blade->node(), "Point", meshes::Cone(0.065f, 0.2f, 6), kSteel, {0, 0, 0.7f})
         ->node()
         .SetLocalEulerAngles({90, 0, 0});
     Part(blade->node(), "Guard", meshes::Box({0.24f, 0.05f, 0.05f}), {0.7f, 0.58f, 0.2f, 1}, {0, 0, -0.1f});
@@ -182,7 +180,8 @@ GameObject* BuildDashSlice(Scene& scene) {
     line->SetColor({0.65f, 0.92f, 1, 0.8f});
     dash->tr = line;
     GameObject* blade = GameObject::CreateChild(go->node(), "SliceBlade");
-    Part(blade->node(), "Arc", meshes::Box({0.06f, 0.9f, 1.1f}), {0.85f, 0.97f, 1, 1});
+    Part(blade->node(), "Streak", meshes::Box({0.05f, 0.12f, 1.6f}), {0.9f, 0.98f, 1, 1});
+    Part(blade->node(), "Glint", meshes::Box({0.04f, 0.5f, 0.08f}), {1, 1, 1, 1}, {0, 0, 0.8f});
     blade->SetActive(false);
     dash->sliceModel = blade;
     go->SetActive(true);

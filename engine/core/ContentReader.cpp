@@ -133,7 +133,10 @@ bool ContentNode::Read(const char* key, Vec3& out, Limits<float> each) const {
     if (!n.value_->is_array() || n.value_->size() != 3) return n.Fail("expected [x, y, z], found " + JsonExcerpt(*n.value_));
     Vec3 v;
     const auto e = n.Elements({3, 3});
-    const bool ok = e[0].Get(v.x, each) & e[1].Get(v.y, each) & e[2].Get(v.z, each);
+    // Each element is read (no short circuit), so every bad one is reported.
+    bool ok = e[0].Get(v.x, each);
+    ok = e[1].Get(v.y, each) && ok;
+    ok = e[2].Get(v.z, each) && ok;
     if (ok) out = v;
     return ok;
 }
@@ -144,7 +147,8 @@ bool ContentNode::Read(const char* key, Vec2& out, Limits<float> each) const {
     if (!n.value_->is_array() || n.value_->size() != 2) return n.Fail("expected [x, y], found " + JsonExcerpt(*n.value_));
     Vec2 v;
     const auto e = n.Elements({2, 2});
-    const bool ok = e[0].Get(v.x, each) & e[1].Get(v.y, each);
+    bool ok = e[0].Get(v.x, each);
+    ok = e[1].Get(v.y, each) && ok;
     if (ok) out = v;
     return ok;
 }
@@ -175,8 +179,12 @@ bool ContentNode::ReadCurve(const char* key, Curve& out, Limits<float> times, Li
         }
         const auto e = k.Elements({2, 4});
         Keyframe f;
-        bool good = e[0].Get(f.time, times) & e[1].Get(f.value, values);
-        if (e.size() == 4) good = (e[2].Get(f.inTangent, kSlopes) & e[3].Get(f.outTangent, kSlopes)) && good;
+        bool good = e[0].Get(f.time, times);
+        good = e[1].Get(f.value, values) && good;
+        if (e.size() == 4) {
+            good = e[2].Get(f.inTangent, kSlopes) && good;
+            good = e[3].Get(f.outTangent, kSlopes) && good;
+        }
         if (good && !keys.empty() && f.time < keys.back().time) good = k.Fail("keys must be in time order");
         ok = ok && good;
         if (good) keys.push_back(f);

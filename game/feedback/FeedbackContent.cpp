@@ -97,7 +97,8 @@ BurstSettings ReadBurst(const ContentNode& p) {
         Color a, c;
         if (colours.size() == 2) {
             std::string ta, tc;
-            const bool ok = colours[0].Get(ta) & colours[1].Get(tc);
+            bool ok = colours[0].Get(ta);
+            ok = colours[1].Get(tc) && ok;
             if (ok && Color::FromHex(ta.c_str(), a) && Color::FromHex(tc.c_str(), c)) b.startColor = {{a, c}};
             else if (ok) p.Fail("startColor", "expected two colours \"#RRGGBB\" or \"#RRGGBBAA\"");
         }

@@ -14,6 +14,6 @@ execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} ${GAME_PRO
 if(rc EQUAL 0)
   message(FATAL_ERROR "A game header was found on an engine module's include path: ${INCLUDES}")
 endif()
-if(NOT err MATCHES "game/framework/RoutineOptions.h: No such file")
+if(NOT err MATCHES "game/framework/RoutineOptions.h(: No such file|.? file not found)")
   message(FATAL_ERROR "The game probe failed for another reason than a missing header:\n${err}")
 endif()

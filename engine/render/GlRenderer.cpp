@@ -749,6 +749,10 @@ struct GlRenderer::Impl {
     }
 };
 
+bool GlRenderer::GathersFrames() const {
+    return !(impl_->options.offscreen && impl_->options.drawOnlyRequestedFrames) || PictureRequested();
+}
+
 GlRenderer::GlRenderer(Platform& platform, GlRendererOptions options) : Renderer(platform), impl_(std::make_unique<Impl>()) {
     impl_->options = options;
     if (platform.IsHeadless()) {

@@ -14,6 +14,10 @@ struct GlRendererOptions {
     // the window; it can be read back at any time.
     bool offscreen = false;
     Vec2 size{0, 0};
+    // Offscreen only: draw just the frames whose picture is asked for (RequestCapture,
+    // RequestScreenshot). The frames between cost no GL work, so a screenshot test plays its
+    // way to the moment it shows at the speed of the game's logic.
+    bool drawOnlyRequestedFrames = false;
     // Multisampling and shadow map; may be changed later with SetQuality.
     RenderQuality quality;
 };
@@ -24,6 +28,7 @@ public:
     ~GlRenderer() override;
 
     bool IsNull() const override { return false; }
+    bool GathersFrames() const override;
     // False when the shaders failed to build (logged); Render then draws nothing.
     bool ok() const;
     Vec2 TargetSize() const override;

@@ -103,6 +103,8 @@ public:
 
 protected:
     virtual void Draw(const FrameData& frame, RenderStats& stats) = 0;
+    // Whether this frame's picture was asked for (a capture or a screenshot).
+    bool PictureRequested() const { return !captures_.empty() || !screenshotPath_.empty(); }
     Platform& platform_;
 
 private:

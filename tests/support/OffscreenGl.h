@@ -8,10 +8,10 @@
 
 namespace tl::test {
 
-inline GlRenderer* AddOffscreenUi(Engine& engine) {
+// `o` may ask for more (drawOnlyRequestedFrames); its target is always offscreen, of the window's size.
+inline GlRenderer* AddOffscreenUi(Engine& engine, GlRendererOptions o = {}) {
     engine.AddModule<InputModule>(engine.platform());
     engine.AddModule<UiModule>();
-    GlRendererOptions o;
     o.offscreen = true;
     o.size = engine.platform().ScreenSize();
     return engine.AddModule<GlRenderer>(engine.platform(), o);

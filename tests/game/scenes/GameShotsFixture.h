@@ -34,7 +34,9 @@ protected:
         auto platform = OpenWindowOrSkip(window, &skip);
         if (!platform) return false;
         engine = std::make_unique<Engine>(std::move(platform));
-        renderer = AddOffscreenUi(*engine);
+        GlRendererOptions drawing;
+        drawing.drawOnlyRequestedFrames = true;  // the frames up to a shot draw nothing
+        renderer = AddOffscreenUi(*engine, drawing);
         engine->AddModule<NavModule>();  // before physics, as in the game
         engine->AddModule<PhysicsModule>();
         engine->AddModule<AudioUpdateModule>();

@@ -45,7 +45,9 @@ protected:
         auto platform = OpenWindowOrSkip(window, &skip);
         if (!platform) return false;
         engine = std::make_unique<Engine>(std::move(platform));
-        renderer = AddOffscreenUi(*engine);
+        GlRendererOptions drawing;
+        drawing.drawOnlyRequestedFrames = true;  // only the shots are drawn
+        renderer = AddOffscreenUi(*engine, drawing);
         Resources::SetContentDir(TILELOOP_CONTENT_DIR);
         std::string error;
         EXPECT_TRUE(LoadBoardContent(&error) && LoadPanelContent(&error)) << error;

@@ -29,6 +29,7 @@ function(tl_add_module name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${headers})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
+    tl_use_pch(${name} code)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${headers})
@@ -98,6 +99,7 @@ function(tl_add_tests name)
   target_compile_definitions(${name} PRIVATE
     TILELOOP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
     TILELOOP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  tl_use_pch(${name} tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 

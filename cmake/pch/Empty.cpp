@@ -1,0 +1,1 @@
+// Nothing: the library exists to own a precompiled header other targets reuse.

@@ -14,7 +14,8 @@ PACKAGES=(
   sqlite3 python3
 )
 
-# scripts/fuzz.sh only: clang 14 and its libFuzzer runtime (the normal build does not need them).
+# scripts/fuzz.sh and CI's sanitizer build: clang 14 and its sanitizer and libFuzzer runtimes
+# (the normal build does not need them).
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES=(clang-14 libclang-rt-14-dev cmake ninja-build); fi
 # Proof tools, not needed by CI: the leak check (scripts/leak_check.sh) and the balance charts
 # (scripts/balance.sh).

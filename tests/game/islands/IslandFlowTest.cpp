@@ -119,8 +119,17 @@ TEST_F(IslandFlowTest, AnIslandsEnemiesStartOnceItHasRisenAndItCompletesOnce) {
     EXPECT_TRUE(island->surface->HasData()) << "baked as it starts to rise";
     EXPECT_FALSE(Behind()->surface->HasData()) << "the island left behind gives up its mesh";
     EXPECT_TRUE(island->spawnedEnemies.empty());
+    // Near the rise's end the thrown side's three pips fly off the die onto their spots.
+    auto flyingPips = [&] {
+        int n = 0;
+        for (SceneNode* child : island->node().children()) n += child->gameObject()->name() == "FlyingPip";
+        return n;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return flyingPips() > 0; }, 120));
+    EXPECT_EQ(flyingPips(), 3);
     const int before = readyCount;
     ASSERT_TRUE(FramesUntil([&] { return readyCount > before; }, 300));
+    EXPECT_EQ(flyingPips(), 0) << "landed and gone";
     // Three pips: three patches (the rise's event and the spawn make them once) and three
     // enemies, started, and the hero ready.
     ASSERT_EQ(island->enemySpawnPatches.size(), 3u);

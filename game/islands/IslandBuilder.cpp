@@ -128,7 +128,7 @@ void BuildFoliage(IslandController& island, SceneNode& ground, SceneNode& foliag
 }  // namespace
 
 GameObject* BuildIsland(Scene& scene, const IslandTemplate& t, const IslandContent& content) {
-    const IslandLook& look = content.look;
+    const IslandLook& look = content.CurrentLook();
     GameObject* root = GameObject::Create("Island", &scene);
     auto* island = root->AddComponent<IslandController>();
     island->templateName = t.templateName;
@@ -199,7 +199,7 @@ GameObject* BuildIsland(Scene& scene, const IslandTemplate& t, const IslandConte
 }
 
 GameObject* BuildSpawnPatch(Scene& scene, const IslandContent& content) {
-    const IslandLook& look = content.look;
+    const IslandLook& look = content.CurrentLook();
     GameObject* root = GameObject::Create("EnemySpawnPatch", &scene);
     auto* spawner = root->AddComponent<EnemySpawner>();
     GameObject* patch = Piece(root->node(), "Patch", meshes::Cylinder(0.75f, 0.05f, 16, look.pip), Lit("spawnPatch"),
@@ -252,7 +252,7 @@ GameObject* BuildIslandsManager(Scene& scene) {
     GameObject* water = GameObject::CreateChild(go->node(), "waterPlaneLevel1");
     water->node().SetLocalPosition({0, -0.5f, IslandsManager::kMaxIslands * kIslandSpacing * 0.5f});
     auto* r = water->AddComponent<MeshRenderer>(meshes::Plane({160, IslandsManager::kMaxIslands * kIslandSpacing + 160}, 1,
-                                                              {0.33f, 0.62f, 0.86f, 1}),
+                                                              {0.16f, 0.45f, 0.62f, 1}),
                                                 Lit("islandWater", 0.5f));
     r->castShadows = false;
     water->SetActive(false);  // shown by the mode's first island on the first level

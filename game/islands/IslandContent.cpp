@@ -5,6 +5,7 @@
 #include "engine/core/ContentReader.h"
 #include "engine/core/TextExcerpt.h"
 #include "engine/scene/Resources.h"
+#include "game/progression/PlayerData.h"
 
 namespace tl {
 
@@ -32,7 +33,7 @@ bool ReadKind(const ContentNode& j, const char* key, DiceSideType& out) {
 }
 
 void ReadLook(const ContentNode& j, IslandLook& out) {
-    if (!j.exists()) return;
+    if (!j.exists()) return;  // the defaults (or, for altLook, the first look)
     const std::pair<const char*, Color*> colors[] = {
         {"face", &out.face},   {"faceEdge", &out.faceEdge}, {"cliff", &out.cliff},   {"cliffDark", &out.cliffDark},
         {"grass", &out.grass}, {"foliage", &out.foliage},   {"trunk", &out.trunk},   {"rock", &out.rock},
@@ -131,6 +132,10 @@ const IslandTemplate* IslandContent::Find(const std::string& name) const {
 
 std::shared_ptr<const IslandContent> IslandContent::Loaded() { return Cache(); }
 
+const IslandLook& IslandContent::CurrentLook() const {
+    return PlayerData::Levels::SelectedLevelIdx.value() == 0 ? look : altLook;
+}
+
 std::vector<DiceSide> ReachableSides() {
     using T = DiceSideType;
     return {{T::StartTile, 0},  {T::EasyCombat, 0},  {T::EasyCombat, 1}, {T::EasyCombat, 2},
@@ -140,6 +145,8 @@ std::vector<DiceSide> ReachableSides() {
 
 void ReadIslandContent(const ContentNode& root, IslandContent& out, std::vector<TemplateRef>* templates) {
     ReadLook(root.Object("look", true), out.look);
+    out.altLook = out.look;
+    ReadLook(root.Object("altLook", true), out.altLook);
     if (root.Read("heroTemplate", out.heroTemplate) && templates) templates->push_back({root.Where("heroTemplate"), out.heroTemplate});
     ReadCameraPose(root.Object("camera"), out.camera);
     const auto islandNodes = root.List("islands", Limits<size_t>{1, 64});

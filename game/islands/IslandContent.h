@@ -69,6 +69,9 @@ struct IslandDifficultyData {
 
 struct IslandContent {
     IslandLook look;
+    IslandLook altLook;  ///< the second colour scheme, for every level after the first
+    // The colours an island built now wears.
+    const IslandLook& CurrentLook() const;
     std::string heroTemplate;
     CameraPose camera;  ///< the pose that watches an island, relative to it
     std::vector<IslandTemplate> islands;

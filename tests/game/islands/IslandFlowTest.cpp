@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include "engine/anim/AnimationController.h"
 #include "engine/nav/NavSurface.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/arena/Pickup.h"
 #include "game/enemies/EnemyValues.h"
 #include "game/islands/EnemySpawner.h"
 #include "game/pools/ObjectPool.h"
+#include "game/progression/PlayerData.h"
 #include "game/islands/IslandBuilder.h"
 #include "game/popups/CampfirePopup.h"
 #include "game/screens/CanvasController.h"
@@ -32,6 +34,7 @@ protected:
 TEST_F(IslandFlowTest, TheStartIslandHoldsTheHeroAndItsEndZoneOpensTheDieAtOnce) {
     StartIslands();
     ASSERT_EQ(islands->islands.size(), 1u);
+    EXPECT_EQ(islands->waterPlaneLevel1->activeSelf(), PlayerData::Levels::SelectedLevelIdx.value() == 0);
     IslandController* start = islands->islands[0].get();
     EXPECT_EQ(start->type, T::StartTile);
     ASSERT_TRUE(Hero());
@@ -207,6 +210,25 @@ TEST_F(IslandFlowTest, EnemiesGrowTougherDownTheChainWithinTheLimits) {
     EXPECT_FLOAT_EQ(e->health, e->maxHealth);
     for (const EnemyLogicValuesTest* values : walker->GetComponentsInChildren<EnemyLogicValuesTest>(true))
         EXPECT_FLOAT_EQ(values->Damage(), values->damage * 1.3f);
+}
+
+TEST_F(IslandFlowTest, IslandsAfterTheFirstLevelWearTheSecondColourScheme) {
+    const auto content = IslandContent::Loaded();
+    ASSERT_FALSE(content->look.face == content->altLook.face) << "the schemes must differ for this test";
+    for (int level : {0, 1}) {
+        PlayerData::Levels::SelectedLevelIdx.value(level);
+        GameObject* island = Resources::Instantiate("Islands/Easy0");
+        ASSERT_TRUE(island);
+        const GameObject* face = island->node().Find("Body/Face") ? island->node().Find("Body/Face")->gameObject() : nullptr;
+        ASSERT_TRUE(face);
+        const Color c = face->GetComponent<MeshRenderer>()->mesh()->colors.at(0);
+        const Color want = level == 0 ? content->look.face : content->altLook.face;
+        EXPECT_NEAR(c.r, want.r, 1e-4f) << level;
+        EXPECT_NEAR(c.g, want.g, 1e-4f) << level;
+        EXPECT_NEAR(c.b, want.b, 1e-4f) << level;
+        GameObject::Destroy(island);
+    }
+    PlayerData::Levels::SelectedLevelIdx.value(0);
 }
 
 TEST_F(IslandFlowTest, TheLastEnemyOfABoardFightIsNoneOfTheIslands) {

@@ -1,6 +1,9 @@
 #include "game/scenes/IslandSeams.h"
 
+#include "engine/scene/Find.h"
+#include "game/islands/EndZone.h"
 #include "game/islands/IslandsManager.h"
+#include "game/panels/IngameUI.h"
 #include "game/panels/MainUI.h"
 
 namespace tl {
@@ -11,6 +14,11 @@ void InstallIslandSeams() {
             islands->ActivateEndZone();
             islands->PrepareNextIsland(true);
         }
+    };
+    // The hero does not leave an island while the in-game panel still fills its level-up.
+    EndZone::levelUpInProgress = [] {
+        const IngameUI* ingame = FindObjectOfType<IngameUI>();
+        return ingame && ingame->isLevellingUp();
     };
 }
 

@@ -168,6 +168,13 @@ TEST_F(IslandFlowTest, ACampfireIslandBringsNoEnemyButItsPatchesPlayAndItRestsIn
     EXPECT_TRUE(island->spawnedEnemies.empty());
     EXPECT_EQ(islands->numberOfRests, 1);
     EXPECT_TRUE(islands->lastIslandWasRest);
+    // A second throw or confirmation (a double tap on the popup) changes nothing.
+    const size_t confirmed = islands->islands.size();
+    islands->RollDice();
+    islands->ConfirmIsland();
+    EXPECT_EQ(islands->CurrentIsland(), island);
+    EXPECT_EQ(islands->numberOfRests, 1);
+    EXPECT_EQ(islands->islands.size(), confirmed);
     Frames(30);
     ASSERT_EQ(island->enemySpawnPatches.size(), 1u);
     EXPECT_TRUE(island->enemySpawnPatches[0]->effectPlayed());

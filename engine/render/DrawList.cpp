@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include "engine/core/Log.h"
 
@@ -35,11 +36,21 @@ void DrawList::AddRect(const Vec4& r, const Color& color, std::shared_ptr<Textur
 }
 
 const std::vector<DrawList::Entry>& DrawList::Sorted() {
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
-    });
+    };
+    // Most frames come in order already (one canvas after the other); entries are large, so an
+    // unordered list is sorted by index and then moved into place once.
+    if (std::is_sorted(entries_.begin(), entries_.end(), before)) return entries_;
+    std::vector<uint32_t> order(entries_.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return before(entries_[a], entries_[b]); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries_.size());
+    for (uint32_t i : order) sorted.push_back(std::move(entries_[i]));
+    entries_ = std::move(sorted);
     return entries_;
 }
 

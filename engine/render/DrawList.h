@@ -51,6 +51,14 @@ public:
     static const std::vector<std::string_view>& LayerNames();
 
     void Add(const DrawQuad& quad, int layer = 0, int order = 0);
+    // Appends in place: `build` pushes entries onto the list it is given (layer and order set,
+    // the sequence left to this call, which numbers them in the order pushed).
+    template <typename F>
+    void Append(F&& build) {
+        const size_t from = entries_.size();
+        build(entries_);
+        for (size_t i = from; i < entries_.size(); ++i) entries_[i].sequence = int(i);
+    }
     // A screen-space rectangle in pixels.
     void AddRect(const Vec4& xywh, const Color& color, std::shared_ptr<Texture> texture = nullptr,
                  int layer = 0, int order = 0, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});

@@ -387,10 +387,11 @@ void SceneRuntime::RunPendingStarts() {
         c->started_ = true;
         CallStart(*c);
     }
-    // Those still disabled stay queued for when they are enabled again.
+    // Those disabled before their start leave too: enabling one queues it again (a pool's hidden
+    // copies would otherwise be walked every frame for as long as they stay hidden).
     std::erase_if(pendingStarts, [](const std::weak_ptr<Component>& w) {
         auto c = w.lock();
-        return !c || c->started_;
+        return !c || c->started_ || !c->enableSent_;
     });
 }
 

@@ -33,6 +33,9 @@ public:
     int sortingOrder = 0;
     // A canvas nested in another draws with the outer canvas's layer and order unless set.
     bool overrideSorting = false;
+    // false: nothing on this canvas takes presses, and the search for what a press hits passes
+    // it by (a world full of overhead bars costs that search nothing).
+    bool receivesInput = true;
     // Inline sprites (<sprite=N>) for the labels on this canvas.
     std::shared_ptr<SpriteSheet> spriteSheet;
 

@@ -63,11 +63,13 @@ void TextLabel::BuildQuads(const UiRect& rect, const UiBuildContext& ctx, std::v
         for (const TextQuad& q : cache_.layout.quads) {
             if (q.kind != TextQuad::Kind::Glyph || q.page < 0) continue;
             const Color c{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * q.color.a};
+            const std::shared_ptr<Texture> page = ctx.pageTexture(q.page);
+            const UiRect at = place(q);
             for (const Vec2& d : kDirections) {
-                UiRect r = place(q);
+                UiRect r = at;
                 r.x += d.x * rim;
                 r.y += d.y * rim;
-                AddRectQuad(out, r, {q.u0, q.v1}, {q.u1, q.v0}, c, ctx.pageTexture(q.page));
+                AddRectQuad(out, r, {q.u0, q.v1}, {q.u1, q.v0}, c, page);
             }
         }
     }

@@ -48,6 +48,8 @@ struct UiModule::Walk {
         const Canvas* root = nullptr;
         float rootScale = 1;      // the root canvas's scale factor, worked out once per walk
         bool world = false;       // the root canvas is in world space
+        Mat4 toWorld{1.f};        // a world-space root's node to world, read once per walk
+        const Camera* camera = nullptr;  // a world-space root's camera, looked up once per walk
         const Canvas* nearest = nullptr;
         const Button* button = nullptr;  // the nearest button at or above, whose target may be here
         bool clipped = false;     // under a RectMask: drawn and hit only inside `clip`
@@ -70,9 +72,6 @@ struct UiModule::Walk {
         s.clip = {lo.x, lo.y, std::max(hi.x - lo.x, 0.f), std::max(hi.y - lo.y, 0.f)};
     }
 
-    Vec3 ToOut(const State& s, Vec2 canvasPoint) const {
-        return s.world ? s.root->CanvasToWorld(canvasPoint) : Vec3(canvasPoint * s.rootScale, 0);
-    }
     Vec3 ToScreen(const State& s, Vec2 canvasPoint) const {
         return s.world ? s.root->CanvasToScreen(canvasPoint) : Vec3(canvasPoint * s.rootScale, 0);
     }
@@ -164,20 +163,29 @@ struct UiModule::Walk {
         g.BuildQuads(s.frame.rect, ctx, local);
         const Color tint = button ? button->CurrentTint() : Color::White();
         const bool world = s.world;
-        for (const UiQuad& q : local) {
-            DrawList::Entry e{};
-            for (size_t i = 0; i < 4; ++i) e.quad.corners[i] = ToOut(s, Apply(m, q.corners[i]));
-            e.quad.uvMin = q.uvMin;
-            e.quad.uvMax = q.uvMax;
-            e.quad.texture = q.texture;
-            e.quad.color = Color(q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a * s.alpha);
-            e.quad.space = world ? DrawSpace::World : DrawSpace::Screen;
-            e.quad.camera = world ? s.root->camera() : nullptr;
-            e.quad.clip = s.clipped;
-            e.quad.clipRect = s.clip;
-            e.layer = s.layer;
-            e.order = s.order;
-            quads->push_back(std::move(e));
+        // Graphic to output, composed once for all its corners: out = x * X + y * Y + T (the
+        // canvas map, then the root's world matrix or its scale). Text brings many quads a graphic.
+        Vec3 toX, toY, toT;
+        if (world) {
+            const Vec3 r0(s.toWorld[0]), r1(s.toWorld[1]), r3(s.toWorld[3]);
+            toX = r0 * m[0][0] + r1 * m[0][1];
+            toY = r0 * m[1][0] + r1 * m[1][1];
+            toT = r0 * m[2][0] + r1 * m[2][1] + r3;
+        } else {
+            toX = Vec3(m[0][0], m[0][1], 0) * s.rootScale;
+            toY = Vec3(m[1][0], m[1][1], 0) * s.rootScale;
+            toT = Vec3(m[2][0], m[2][1], 0) * s.rootScale;
+        }
+        const DrawSpace space = world ? DrawSpace::World : DrawSpace::Screen;
+        for (UiQuad& q : local) {
+            const auto out = [&](size_t i) { return toX * q.corners[i].x + toY * q.corners[i].y + toT; };
+            const Color color(q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a * s.alpha);
+            // Every field given: the entry is written once, not cleared first (thousands a frame).
+            quads->push_back(DrawList::Entry{
+                DrawQuad{{out(0), out(1), out(2), out(3)}, q.uvMin, q.uvMax, color,
+                         std::move(q.texture),  // `local` is refilled by the next graphic
+                         space, s.camera, s.clipped, s.clip},
+                s.layer, s.order, 0});
         }
     }
 };
@@ -190,6 +198,7 @@ void UiModule::Collect(std::vector<DrawList::Entry>* quads, std::vector<HitTarge
         if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
         const SceneNode* parent = c->node().parent();
         if (parent && Canvas::Of(parent->gameObject())) continue;  // nested: drawn with its root
+        if (!quads && !c->receivesInput) continue;
         Walk::State s;
         s.frame.rect = c->rootRect();
         s.layer = c->layerIndex();
@@ -197,16 +206,20 @@ void UiModule::Collect(std::vector<DrawList::Entry>* quads, std::vector<HitTarge
         s.root = s.nearest = c;
         s.rootScale = c->scaleFactor();
         s.world = c->IsWorldSpace();
+        if (s.world) {
+            s.toWorld = c->node().localToWorld();
+            s.camera = c->camera();
+        }
         w.Visit(*c->gameObject(), s, true);
     }
 }
 
 void UiModule::Fill(DrawList& out) {
-    scratch_.clear();
-    Collect(&scratch_, nullptr);
+    // Built straight into the draw list: thousands of quads a frame are worth no second copy.
+    const size_t before = out.size();
+    out.Append([this](std::vector<DrawList::Entry>& entries) { Collect(&entries, nullptr); });
     SyncAtlas();
-    for (const auto& e : scratch_) out.Add(e.quad, e.layer, e.order);
-    lastQuadCount_ = int(scratch_.size());
+    lastQuadCount_ = int(out.size() - before);
 }
 
 void UiModule::LateUpdate() {

@@ -72,7 +72,6 @@ private:
     GlyphAtlas atlas_;
     std::vector<std::shared_ptr<Texture>> pageTextures_;
     std::vector<HitTarget> hits_;  // this frame's, from BeginFrame
-    std::vector<DrawList::Entry> scratch_;
     Ref<Button> pressed_;
     int lastQuadCount_ = 0;
 };

@@ -46,6 +46,7 @@ GameObject* BuildHealthBar(const HealthBarLook& look) {
     auto* canvas = go->AddComponent<Canvas>();
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     canvas->sortingLayerName = "Overhead";
+    canvas->receivesInput = false;  // a bar over an enemy never takes the press meant for the fight
     go->AddComponent<RectNode>()->SetSize(look.size);
     auto* bar = go->AddComponent<HealthbarCanvas>();
     bar->c = canvas;
@@ -94,6 +95,7 @@ GameObject* BuildFloatingText() {
     auto* canvas = go->AddComponent<Canvas>();
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     canvas->sortingLayerName = "Overhead";
+    canvas->receivesInput = false;
     go->AddComponent<RectNode>()->SetSize({300, 80});
     go->node().SetLocalScale(Vec3(0.012f));
     GameObject* label = Child(*go, "Text");

@@ -90,6 +90,26 @@ TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivatedAndDisabledComponent
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b:Start"), 0) << "no Start while disabled";
 }
 
+// Hidden before its first frame (a pool's spare copy), shown and hidden again: it starts once,
+// on the first frame it is shown through, and never while hidden.
+TEST_F(LifecycleTest, AComponentHiddenBeforeItsStartStartsOnceWhenShownAgain) {
+    GameObject* go = GameObject::Create("spare");
+    auto* r = go->AddComponent<Recorder>("s");
+    go->SetActive(false);
+    Frames(3);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:Start"), 0);
+    go->SetActive(true);
+    go->SetActive(false);
+    go->SetActive(true);  // queued twice before a frame ran
+    Frames(1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:Start"), 1);
+    go->SetActive(false);
+    go->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:Start"), 1);
+    EXPECT_EQ(r->updates, 3);
+}
+
 TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndStopsTheirUpdates) {
     GameObject* parent = GameObject::Create("p");
     GameObject* child = GameObject::CreateChild(parent->node(), "c");

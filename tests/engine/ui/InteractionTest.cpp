@@ -184,6 +184,13 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     EXPECT_EQ(drawn[0].quad.space, DrawSpace::World);
     EXPECT_EQ(drawn[0].layer, DrawList::LayerIndex("Overhead"));
     EXPECT_NEAR(drawn[0].quad.corners[2].x, 1.f, 1e-5f);
+
+    // A canvas that takes no input is drawn as before, and a press passes it by.
+    world->receivesInput = false;
+    Input::InjectTap(centre);
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Drawn().size(), 1u);
 }
 
 }  // namespace

@@ -6,86 +6,23 @@
 // steps; the time reported is per step. Goal: well under the arena's 0.5 ms (25) / 2 ms (100).
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <memory>
-#include "engine/core/ContentReader.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Resources.h"
-#include "game/assets/GameAssets.h"
-#include "game/hero/CombatLayers.h"
-#include "game/hero/Damageable.h"
-#include "game/hero/HeroContent.h"
 #include "game/hero/PlayerController.h"
-#include "game/hero/PlayerHealth.h"
-#include "game/hero/WeaponHit.h"
-#include "game/perks/PerkContent.h"
-#include "game/perks/Perks.h"
 #include "game/perks/PlayerPerks.h"
-#include "game/pools/ObjectPool.h"
-#include "game/progression/PersistentData.h"
+#include "HeroBenchFight.h"
 
 namespace tl {
 namespace {
 
-// An enemy that takes every hit through the weapon-hit rule and never falls.
-class StandingEnemy : public Damageable {
-public:
-    int hits = 0;
-    void Hit(float damage, bool weaponAttack, bool) override {
-        if (weaponAttack) WeaponHit::Resolve(damage, *this);
-        ++hits;
-    }
-    void Stun(float) override {}
-    bool IsDead() const override { return false; }
-
-protected:
-    void OnEnable() override { JoinActive(); }
-    void OnDisable() override { LeaveActive(); }
-};
-
 std::unique_ptr<Engine> SetUpFight(int enemies) {
-    Prefs::Reset();
-    PersistentDataBase::ResetAllCachesForTests();
-    Resources::SetContentDir(TILELOOP_CONTENT_DIR);
-    Random::InitState(3);
-    auto engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>());
-    engine->AddModule<PhysicsModule>();
-    std::string error;
-    ContentProblems problems;
-    if (!LoadPerkContent(&error) || !LoadGameAssets(problems)) return nullptr;
-    std::vector<TemplateRef> templates;
-    CheckPoolContent(problems, templates);
-    CheckHeroContent(problems);
-    if (!problems.empty()) {
-        std::fprintf(stderr, "%s\n", problems.First().c_str());
-        return nullptr;
-    }
-    RegisterPerkTemplates();
-    RegisterPoolTemplates();
-    RegisterHeroTemplates();
-    PlayerHealth::Install();
-    Perks::ResetPerks();
+    auto engine = bench::StartHeroEngine();
+    if (!engine) return nullptr;
     PlayerPerks* perks = PlayerPerks::Instance();
     perks->rock.multiShotCount = 3;
     perks->rock.hasShatter = true;
     perks->rock.shatterCount = 4;
-    for (int i = 0; i < enemies; ++i) {
-        const float a = 2.39996f * static_cast<float>(i);  // golden-angle spiral
-        const float r = 3.f + 8.f * static_cast<float>(i) / static_cast<float>(enemies);
-        GameObject* go = GameObject::Create("Enemy");
-        go->SetLayer(combat_layers::kEnemy);
-        go->node().SetPosition({r * std::cos(a), 0, r * std::sin(a)});
-        go->AddComponent<Rigidbody>()->SetKinematic(true);  // already built: the field alone is too late
-        auto* col = go->AddComponent<CapsuleCollider>();
-        col->center = {0, 1, 0};
-        go->AddComponent<StandingEnemy>();
-    }
+    bench::AddStandingEnemies(enemies);
     Resources::Instantiate("Hero/Player");
     PlayerController::StartArena();
     engine->RunFrames(120);  // rocks and shards in the air

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 #include "engine/core/ContentReader.h"
+#include "engine/core/EngineContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,6 +51,27 @@ std::shared_ptr<Material> Lit(const Color& color, const char* name) {
     return material;
 }
 
+// Built once per engine and shared by every boomerang thrown.
+struct BladeLook {
+    std::shared_ptr<Mesh> blade, outline;
+    std::shared_ptr<Material> wood, ink;
+};
+
+const BladeLook& Blade() {
+    BladeLook& look = EngineContext::Current().Get<BladeLook>();
+    if (look.blade) return look;
+    look.blade = meshes::Extrusion(BladeOutline(), 0.07f, {0.86f, 0.56f, 0.24f, 1});
+    // Painted tips: a red band near each end of the blade.
+    for (const float side : {-1.f, 1.f})
+        look.blade->Append(*meshes::Box({0.08f, 0.075f, 0.16f}, {0.85f, 0.2f, 0.15f, 1}),
+                           math::TRS({side * 0.42f, 0, -0.17f}, math::Euler(0, side * 55, 0), Vec3(1)));
+    look.outline = meshes::OutlineShell(*look.blade, 0.03f, Color::White());
+    look.wood = Lit(Color::White(), "Boomerang");
+    look.ink = std::make_shared<Material>("Unlit", "BoomerangOutline");
+    look.ink->SetColor({0.16f, 0.12f, 0.1f, 1});
+    return look;
+}
+
 GameObject* BuildProjectile(Scene& scene) {
     const auto tuning = Tuning();
     GameObject* go = GameObject::Create("BoomerangProjectile", &scene);
@@ -59,17 +81,10 @@ GameObject* BuildProjectile(Scene& scene) {
     GameObject* model = GameObject::CreateChild(go->node(), "Model");
     model->node().SetLocalScale(Vec3(1.5f));
     model->node().SetLocalRotation(math::Euler(8, 0, 0));  // a slight tilt catches the light as it spins
-    const std::vector<Vec2> outline = BladeOutline();
-    auto blade = meshes::Extrusion(outline, 0.07f, {0.86f, 0.56f, 0.24f, 1});
-    // Painted tips: a red band near each end of the blade.
-    for (const float side : {-1.f, 1.f})
-        blade->Append(*meshes::Box({0.08f, 0.075f, 0.16f}, {0.85f, 0.2f, 0.15f, 1}),
-                      math::TRS({side * 0.42f, 0, -0.17f}, math::Euler(0, side * 55, 0), Vec3(1)));
-    model->AddComponent<MeshRenderer>(blade, Lit(Color::White(), "Boomerang"));
+    const BladeLook& look = Blade();
+    model->AddComponent<MeshRenderer>(look.blade, look.wood);
     GameObject* ink = GameObject::CreateChild(model->node(), "Outline");
-    auto inkMaterial = std::make_shared<Material>("Unlit", "BoomerangOutline");
-    inkMaterial->SetColor({0.16f, 0.12f, 0.1f, 1});
-    ink->AddComponent<MeshRenderer>(meshes::OutlineShell(*blade, 0.03f, Color::White()), inkMaterial)->castShadows = false;
+    ink->AddComponent<MeshRenderer>(look.outline, look.ink)->castShadows = false;
 
     auto* boomerang = go->AddComponent<ProjectileBoomerang>();
     boomerang->flyDuration = tuning->flyDuration;

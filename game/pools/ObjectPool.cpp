@@ -2,6 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/ContentReader.h"
+#include "engine/core/EngineContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -94,14 +95,23 @@ void RegisterPoolTemplates() {
         go->SetActive(true);
         return go;
     });
-    // A gold coin that flips up from the struck enemy.
+    // A gold coin that flips up from the struck enemy. One is made for every weapon hit, so its
+    // mesh and material are built once (per engine) and shared by every copy.
     Resources::RegisterTemplate("FX/AddCoin", [](Scene& scene) {
+        struct CoinLook {
+            std::shared_ptr<Mesh> mesh;
+            std::shared_ptr<Material> material;
+        };
+        CoinLook& look = EngineContext::Current().Get<CoinLook>();
+        if (!look.mesh) {
+            look.mesh = meshes::Cylinder(0.25f, 0.06f, 16);
+            look.material = std::make_shared<Material>("Lit", "Coin");
+            look.material->SetColor({1.f, 0.8f, 0.2f, 1.f});
+        }
         GameObject* go = GameObject::Create("AddCoin", &scene);
         GameObject* coin = GameObject::CreateChild(go->node(), "Coin");
         coin->node().SetLocalEulerAngles({90, 0, 0});
-        auto material = std::make_shared<Material>("Lit", "Coin");
-        material->SetColor({1.f, 0.8f, 0.2f, 1.f});
-        coin->AddComponent<MeshRenderer>(meshes::Cylinder(0.25f, 0.06f, 16), material);
+        coin->AddComponent<MeshRenderer>(look.mesh, look.material);
         return go;
     });
 }

@@ -85,7 +85,7 @@ void ProjectileBoomerang::HitTest() {
     push.y = 0;
     for (Damageable* d : found) {
         alreadyHit.emplace_back(d);
-        d->Hit(total, true);
+        owner_->HitEnemy(*d, total);
         if (perks && perks->boomerang.hasKnockback) d->Knockback(push, kKnockbackDistance, kKnockbackSeconds);
     }
 }

@@ -96,7 +96,7 @@ void ProjectileRaven::StepAttacking(float step) {
     const Vec3 to = aim - node().position();
     if (math::Magnitude(to) > 1e-5f) wantedRotation = math::LookRotation(to);
     if (GroundDistance(node().position(), aim) > kStrikeDistance) return;
-    target->Hit(damage, false);
+    owner_->HitEnemy(*target, damage, false);
     Return();
 }
 
@@ -123,10 +123,10 @@ void ProjectileRaven::MoveTo(const Vec3& point, float speed, float step) {
 }
 
 void ProjectileRaven::OnTriggerEnter(Component* other) {
-    if (!isRavenStorm || state != State::AtPlayer || !other || !other->gameObject()) return;
+    if (!isRavenStorm || state != State::AtPlayer || !owner_ || !other || !other->gameObject()) return;
     if (auto* touched = dynamic_cast<Collider*>(other); touched && touched->isTrigger) return;
     Damageable* enemy = other->gameObject()->GetComponentInParent<Damageable>();
-    if (enemy && !enemy->IsDead()) enemy->Hit(stormDamage, false);
+    if (enemy && !enemy->IsDead()) owner_->HitEnemy(*enemy, stormDamage, false);
 }
 
 void ProjectileRaven::SetCollider(bool on) {

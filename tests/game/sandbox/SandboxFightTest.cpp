@@ -63,6 +63,12 @@ const FightRow kFights[] = {
     {"BlowPipe",                    "Walker",        0, Outcome::Won,  "BlowPipe",  3,  1, 1,   2,   false},
     {"BlowPipe+BlowPipePoison",     "Walker*2",      4, Outcome::Won,  "BlowPipe",  3,  2, 4,   10,  true},
     {"Rock,Spear",                  "Walker*3,Archer", 0, Outcome::Won, "Spear",    8,  1, 6,   20,  false},
+    {"Boomerang",                   "Walker*3,Archer", 0, Outcome::Won, "Boomerang", 6, 4, 8,  15,  false},
+    {"Boomerang+BoomerangDamage",   "Walker*2",      4, Outcome::Won,  "Boomerang", 12, 2, 2,   4,   false},  // a throw strikes both
+    {"Boomerang+BoomerangKnockback", "Walker*2",     4, Outcome::Won,  "Boomerang", 6,  4, 6,   10,  false},
+    {"Boomerang+BoomerangHoming",   "Walker*3",      0, Outcome::Won,  "Boomerang", 6,  3, 4,   8,   false},
+    {"Ravens",                      "Archer",        0, Outcome::Won,  "Ravens",    3,  1, 1,   6,   false},  // plain pecks
+    {"Ravens",                      "Walker*2",      0, Outcome::Won,  "Ravens",    3,  2, 2,   12,  false},  // one dive each 3 s
     {"Axe",                         "Walker",        0, Outcome::Won,  "Axe",       1,  3, 3,   8,   false},
     {"Axe",                         "Walker*3",      0, Outcome::Won,  "Axe",       1,  9, 9,   10,  false},  // a blade sweeps them all
     {"Axe+ExtraDMG_I",              "Walker",        0, Outcome::Won,  "Axe",       0,  1, 3,   8,   false},

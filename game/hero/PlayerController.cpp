@@ -29,6 +29,9 @@ struct HeroState {
 };
 HeroState& State() { return EngineContext::Current().Get<HeroState>(); }
 
+// The figure looks along its -z: its rotation is the hero's facing turned half round.
+const Quat kFigureTurn = math::AngleAxis(180, math::Up());
+
 const PerkEffects& Effects() {
     static const PerkEffects kNone{};
     const PlayerPerks* p = PlayerPerks::Instance();
@@ -66,6 +69,8 @@ bool PlayerController::Active() const { return !IsDead() && IsReady(); }
 void PlayerController::Awake() {
     SingletonScene<PlayerController>::Awake();
     startMoveSpeed = moveSpeed;
+    if (GameObject* model = playerModel.get()) facing_ = model->node().rotation() * kFigureTurn;
+    else facing_ = node().rotation();
     State() = HeroState{};
     PlayerHealth::PrepHealth();
     RefreshHealthBar();
@@ -188,9 +193,14 @@ void PlayerController::CollectedExperience(int amount) {
     OnLevelUp.Invoke(experience, experienceToLevelUp, level);
 }
 
-void PlayerController::StartUninterruptable(const Vec3& /*direction*/, bool invulnerable) {
+void PlayerController::StartUninterruptable(const Vec3& direction, bool invulnerable) {
     isDoingUntnterruptable = true;
     isInvulnerable = invulnerable;
+    const Vec3 flat{direction.x, 0, direction.z};
+    if (math::Magnitude(flat) > 1e-4f) {
+        facing_ = math::LookRotation(flat);  // the action faces its way at once
+        ApplyFacing();
+    }
 }
 
 void PlayerController::StopUninterruptable() {
@@ -222,16 +232,20 @@ void PlayerController::PunchModel() {
         {.owner = this});
 }
 
-void PlayerController::FaceTarget(float deltaTime) {
-    GameObject* model = playerModel.get();
+void PlayerController::FaceTarget(float step) {
     Damageable* target = ClosestEnemy();
-    if (!model || !target) return;
+    if (!target) return;
     Vec3 to = target->Position() - node().position();
     to.y = 0;
     if (math::Magnitude(to) < 1e-4f) return;
-    // The figure's face is its -Z side.
-    const Quat wanted = math::LookRotation(-to);
-    model->node().SetRotation(math::RotateTowards(model->node().rotation(), wanted, kTurnSpeed * deltaTime));
+    facing_ = math::RotateTowards(facing_, math::LookRotation(to), kTurnSpeed * step);
+    ApplyFacing();
+}
+
+void PlayerController::ApplyFacing() {
+    if (GameObject* model = playerModel.get()) model->node().SetRotation(facing_ * kFigureTurn);
+    for (const Ref<PlayerWeaponBase>& w : weapons)
+        if (PlayerWeaponBase* weapon = w.get(); weapon && weapon->rotateToPlayerForward) weapon->node().SetRotation(facing_);
 }
 
 void PlayerController::SetTargetCircle(bool shown, bool restart) {
@@ -284,6 +298,7 @@ void PlayerController::UpdateTarget() {
 void PlayerController::FixedUpdate() {
     if (!Active() || isDoingUntnterruptable) return;
     UpdateTarget();
+    FaceTarget(Time::fixedDeltaTime());
 }
 
 void PlayerController::UpdateBuffs() {
@@ -318,12 +333,10 @@ void PlayerController::Update() {
     // Development shortcut: E fills the current level.
     if (Input::GetKeyDown(Key::E)) CollectedExperience(experienceToLevelUp);
     UpdateBuffs();
-    FaceTarget(Time::deltaTime());
     for (const Ref<PlayerWeaponBase>& w : weapons) {
         PlayerWeaponBase* weapon = w.get();
         if (!weapon) continue;
-        if (weapon->rotateToPlayerForward)
-            if (GameObject* model = playerModel.get()) weapon->node().SetLocalRotation(model->node().localRotation());
+        if (weapon->rotateToPlayerForward) weapon->node().SetRotation(facing_);
         if (weapon->IsAttacking()) PlayModelState("Throw");
     }
     Regenerate();

@@ -26,7 +26,7 @@ public:
     static constexpr float kStrayDistanceSq = 160;
     static constexpr float kStrayDamage = 1000;
     static constexpr float kGameOverDelay = 1;  // s of game time from the killing hit
-    static constexpr float kTurnSpeed = 720;    // degrees per second the figure turns to its target
+    static constexpr float kTurnSpeed = 720;    // degrees per second the hero turns to its target (physics step)
 
     enum class BuffTypes { Rage = 0, Frenzy = 1 };
     struct Buff {
@@ -76,6 +76,10 @@ public:
     static float maxHealth();
     static float health();
     bool IsMoving() const;
+    // The way the hero faces, in world space: +z towards where it looks (its figure's face is
+    // the figure's -z side). It turns towards the target by kTurnSpeed each physics step, and
+    // weapons with rotateToPlayerForward take it, so swings go where the hero looks.
+    Quat Facing() const { return facing_; }
     Vec3 MoveDirection() const { return moveDirection; }
     // The current target; none when it died or is gone since it was chosen.
     Damageable* ClosestEnemy() const;
@@ -121,9 +125,13 @@ private:
     void PlayModelState(const char* state);
     // Without an animation controller: a short squash and stretch of the figure.
     void PunchModel();
-    void FaceTarget(float deltaTime);
+    // One physics step's turn towards the target, handed to the figure and to the weapons that
+    // follow the hero's look.
+    void FaceTarget(float step);
+    void ApplyFacing();
     void SetTargetCircle(bool shown, bool restart);
 
+    Quat facing_{1, 0, 0, 0};
     Ref<Damageable> closestEnemy_;
     RoutineHandle punch_;
     Ref<Damageable> previouseClosestEnemy_;

@@ -22,6 +22,7 @@
 #include "game/hero/BoomerangContent.h"
 #include "game/hero/CloseWeaponsContent.h"
 #include "game/hero/RavensContent.h"
+#include "game/hero/MeleeContent.h"
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/hero/WeaponRock.h"
@@ -31,7 +32,8 @@ namespace tl {
 namespace {
 
 // The perk weapons this module builds, by perk identity.
-const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}, {"BlowPipe", "Weapons/BlowPipe"}, {"Boomerang", "Weapons/Boomerang"}};
+const std::pair<const char*, const char*> kWeaponTemplates[] = {{"Rock", "Weapons/Rock"}, {"Spear", "Weapons/Spear"}, {"BlowPipe", "Weapons/BlowPipe"}, {"Boomerang", "Weapons/Boomerang"},
+    {"Club", "Weapons/Club"}, {"BoneClub", "Weapons/BoneClub"}};
 
 bool Listed(const std::string& path) {
     const PlayerWeaponAssets* catalogue = PlayerWeaponAssets::Instance();
@@ -167,6 +169,7 @@ void RegisterHeroTemplates() {
     combat_layers::Register();
     RegisterBoomerangTemplates();
     RegisterRavensTemplates();
+    RegisterMeleeTemplates();
     Resources::RegisterTemplate("Hero/Player", BuildHero);
     RegisterCloseWeaponTemplates();
     Resources::RegisterTemplate("Weapons/Rock", [](Scene& scene) {
@@ -272,6 +275,7 @@ void CheckHeroContent(ContentProblems& problems) {
 
     CheckBoomerangContent(problems);
     CheckRavensContent(problems);
+    CheckMeleeContent(problems);
 
     const ContentFile heroFile(Resources::ContentPath(std::string(HeroTuning::kAsset) + ".json"), problems);
     auto hero = std::make_shared<HeroTuning>();

@@ -103,8 +103,9 @@ protected:
         Resources::ClearAssets();
     }
 
-    // A started dummy at `pos` with a capsule reaching the floor.
-    Dummy* AddEnemy(const Vec3& pos, float health = 3) {
+    // A started dummy (a Dummy or a kind of it) at `pos` with a capsule reaching the floor.
+    template <typename D = Dummy>
+    D* AddEnemy(const Vec3& pos, float health = 3) {
         GameObject* go = GameObject::Create("Enemy");
         go->SetLayer(combat_layers::kEnemy);
         go->node().SetPosition(pos);
@@ -114,7 +115,7 @@ protected:
         col->height = 2;
         col->center = {0, 1, 0};
         col->Rebuild();  // live already: the fields alone would leave it centred on the feet
-        auto* d = go->AddComponent<Dummy>();
+        auto* d = go->AddComponent<D>();
         d->health = health;
         return d;
     }

@@ -185,7 +185,8 @@ TEST_F(PlayerControllerTest, TheHeroHoldsTheRockOnceHoweverOftenPerksChange) {
     for (int i = 0; i < 3; ++i) perks->OnPerksChanged();
     EXPECT_EQ(hero->gameObject()->GetComponentsInChildren<WeaponRock>().size(), 1u);
     EXPECT_EQ(hero->Weapons().size(), 1u);
-    // A perk weapon the catalogue does not have yet is skipped with one warning.
+    // A perk weapon the catalogue does not list is skipped with one warning.
+    std::erase(PlayerWeaponAssets::Instance()->weaponTemplates, std::string("Weapons/Club"));
     EXPECT_FALSE(hero->EnsureWeapon("Club"));
     EXPECT_FALSE(hero->EnsureWeapon("Club"));
     EXPECT_EQ(log->Count("No weapon in the catalogue for perk: Club"), 1);

@@ -76,6 +76,16 @@ const FightRow kFights[] = {
     {"Daggers",                     "Walker",        0, Outcome::Won,  "Daggers",   1,  3, 3,   6,   false},
     {"DashSlice",                   "Walker",        0, Outcome::Won,  "DashSlice", 2,  2, 2,   6,   false},
     {"DashSlice",                   "Archer",        0, Outcome::Won,  "DashSlice", 2,  2, 2,   8,   false},
+    // The swinging weapons wait for the walkers to come into reach.
+    {"Club",                        "Walker",        0, Outcome::Won,  "Club",      3,  1, 1,   4,   false},
+    {"Club+ClubDamage",             "Walker",        4, Outcome::Won,  "Club",      6,  2, 2,   6,   false},  // 6.6 health
+    {"Club+ClubStun",               "Walker*3",      2, Outcome::Won,  "Club",      3,  6, 12,  20,  false},
+    {"BoneClub",                    "Walker",        4, Outcome::Won,  "BoneClub",  5,  2, 2,   6,   false},
+    {"BoneClub+BoneClubDamage",     "Walker",        4, Outcome::Won,  "BoneClub",  10, 1, 1,   4,   false},
+    {"BoneClub+BoneClubKnockback",  "Walker*2",      0, Outcome::Won,  "BoneClub",  5,  2, 2,   12,  false},
+    {"Sword",                       "Walker*3,Jumper", 2, Outcome::Won, "Sword",    3,  6, 14,  20,  false},
+    {"MagicSword",                  "Walker",        0, Outcome::Won,  "MagicSword", 2, 2, 2,   4,   false},  // the swing, then its wave
+    {"MagicSword",                  "Walker*3,Jumper", 2, Outcome::Won, "MagicSword", 2, 6, 20, 20, false},
 };
 
 TEST_F(SandboxFightTest, EachWeaponFightsAsItsRowSays) {

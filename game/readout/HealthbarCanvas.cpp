@@ -195,8 +195,12 @@ void HealthbarCanvas::LateUpdate() {
             if (t >= 1) redSliding_ = false;
         }
     }
-    // A bar whose figure is gone goes back to its pool once its last number has risen.
-    if (followed_ && !model && !AnyNumberShowing()) ReturnToPool();
+    // A bar whose figure is gone follows the perks no more, and goes back to its pool once its
+    // last number has risen (a pause may hold that number a while).
+    if (followed_ && !model) {
+        perksSubscription_.Reset();
+        if (!AnyNumberShowing()) ReturnToPool();
+    }
 }
 
 void HealthbarCanvas::Place() {

@@ -144,8 +144,8 @@ TEST_F(ContentFuzzTest, EachMutationIsOneProblemNamingTheFileAndTheField) {
         // Names of what nobody provides.
         {"unknown enemy template", [&] { Edit("assets/GameAssets.json", [](json& j) { j["enemySprites"][0] = "Board/NoSuchEnemy"; }); },
          "assets/GameAssets.json: enemySprites[0]: no template named \"Board/NoSuchEnemy\""},
-        {"unknown weapon template", [&] { Edit("assets/PlayerWeaponAssets.json", [](json& j) { j["weapons"] = {"Weapons/Rock", "Weapons/Sword"}; }); },
-         "assets/PlayerWeaponAssets.json: weapons[1]: no template named \"Weapons/Sword\""},
+        {"unknown weapon template", [&] { Edit("assets/PlayerWeaponAssets.json", [](json& j) { j["weapons"] = {"Weapons/Rock", "Weapons/Halberd"}; }); },
+         "assets/PlayerWeaponAssets.json: weapons[1]: no template named \"Weapons/Halberd\""},
         {"unknown effect template", [&] { Edit("feedback/EffectManager.json", [](json& j) { j["effects"][2]["effectTemplate"] = "Effects/Smoke"; }); },
          "feedback/EffectManager.json: effects[2].effectTemplate: no template named \"Effects/Smoke\""},
         {"an effect with no particles and no template", [&] { Edit("feedback/EffectManager.json", [](json& j) { j["effects"][0].erase("particles"); }); },

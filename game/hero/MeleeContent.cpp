@@ -18,9 +18,14 @@ namespace tl {
 
 namespace {
 
-// Where the hands hold their weapons, in the weapon's space (+z towards the target).
-constexpr Vec3 kMainHand{0.5f, 0.6f, 0.15f};
-constexpr Vec3 kSecondHand{-0.5f, 0.6f, 0.15f};
+// Where the hands hold their weapons, in the weapon's space (+z towards the target): each
+// weapon its own grip, so a hero holding several shows each one; a second hand holds the
+// mirror image of the first.
+constexpr Vec3 kClubGrip{0.5f, 0.6f, 0.15f};
+constexpr Vec3 kBoneGrip{-0.55f, 0.65f, 0.05f};
+constexpr Vec3 kSwordGrip{0.6f, 0.95f, -0.05f};
+constexpr Vec3 kMagicGrip{-0.6f, 0.95f, -0.1f};
+Vec3 Mirrored(const Vec3& grip) { return {-grip.x, grip.y, grip.z}; }
 // Weapons a little larger than life, so a swing reads at phone size from the fight camera.
 constexpr float kModelScale = 1.4f;
 
@@ -134,11 +139,12 @@ SwingParams Sweep(float arc, float duration) {
     return p;
 }
 
-void AddSwords(MeleeWeapon& w, const Color& blade, const Color& core, float length, float arc) {
-    const Quat rest = math::AngleAxis(-35, math::Up());  // held out to the side, ready to sweep
-    w.sword1 = AddHand(*w.gameObject(), "Sword1", kMainHand, rest, SwordMesh(blade, core, length), Sweep(arc, 0.18f));
-    SwingParams mirrored = Sweep(-arc, 0.18f);
-    w.sword2 = AddHand(*w.gameObject(), "Sword2", kSecondHand, glm::inverse(rest), SwordMesh(blade, core, length), mirrored);
+void AddSwords(MeleeWeapon& w, const Vec3& grip, const Color& blade, const Color& core, float length, float arc) {
+    const float side = grip.x > 0 ? 1.f : -1.f;
+    const Quat rest = math::AngleAxis(35 * side, math::Up());  // held out to its side, ready to sweep
+    w.sword1 = AddHand(*w.gameObject(), "Sword1", grip, rest, SwordMesh(blade, core, length), Sweep(arc * side, 0.18f));
+    SwingParams mirrored = Sweep(-arc * side, 0.18f);
+    w.sword2 = AddHand(*w.gameObject(), "Sword2", Mirrored(grip), glm::inverse(rest), SwordMesh(blade, core, length), mirrored);
 }
 
 }  // namespace
@@ -156,8 +162,8 @@ void from_json(const nlohmann::json& j, MeleeTuning& out) { ReadOrThrow(j, out, 
 void RegisterMeleeTemplates() {
     Resources::RegisterTemplate("Weapons/Club", [](Scene& scene) {
         auto* club = MakeWeapon<WeaponClub>(scene, "Club", MeleeTuning::kClubAsset);
-        const Quat rest = math::AngleAxis(-40, math::Up()) * math::AngleAxis(-25, Vec3{1, 0, 0});
-        club->sword1 = AddHand(*club->gameObject(), "Club1", kMainHand, rest, ClubMesh(), Sweep(150, 0.24f));
+        const Quat rest = math::AngleAxis(40, math::Up()) * math::AngleAxis(-25, Vec3{1, 0, 0});
+        club->sword1 = AddHand(*club->gameObject(), "Club1", kClubGrip, rest, ClubMesh(), Sweep(150, 0.24f));
         return club->gameObject();
     });
     Resources::RegisterTemplate("Weapons/BoneClub", [](Scene& scene) {
@@ -167,18 +173,18 @@ void RegisterMeleeTemplates() {
         smash.arc = 100;
         smash.duration = 0.3f;
         smash.windUp = 0.7f;  // raised far back over the shoulder before the blow
-        bone->sword1 = AddHand(*bone->gameObject(), "Bone1", kMainHand, math::AngleAxis(-15, Vec3{1, 0, 0}), BoneMesh(), smash);
+        bone->sword1 = AddHand(*bone->gameObject(), "Bone1", kBoneGrip, math::AngleAxis(-15, Vec3{1, 0, 0}), BoneMesh(), smash);
         return bone->gameObject();
     });
     Resources::RegisterTemplate("Weapons/Sword", [](Scene& scene) {
         auto* sword = MakeWeapon<WeaponSword>(scene, "Sword", MeleeTuning::kSwordAsset);
-        AddSwords(*sword, kSteel, Color::White(), 0.95f, 120);
+        AddSwords(*sword, kSwordGrip, kSteel, Color::White(), 0.95f, 120);
         sword->sword2->SetActive(sword->dualWield);
         return sword->gameObject();
     });
     Resources::RegisterTemplate("Weapons/MagicSword", [](Scene& scene) {
         auto* magic = MakeWeapon<WeaponMagicSword>(scene, "MagicSword", MeleeTuning::kMagicSwordAsset);
-        AddSwords(*magic, kMagic, kMagicCore, 1.05f, 130);
+        AddSwords(*magic, kMagicGrip, kMagic, kMagicCore, 1.05f, 130);
         magic->sword2->SetActive(magic->dualWield);
         return magic->gameObject();
     });

@@ -360,16 +360,30 @@ void IslandsManager::AllEnemiesDied() {
 void IslandsManager::CurrentIslandComplete() {
     if (currentIslandCompleted) return;
     currentIslandCompleted = true;
-    if (islandIdx < maxIslands) {
-        if (Pickup::HasActivePickups()) Pickup::CollectAllPickups();
-        ActivateEndZone();
-        PrepareNextIsland(false);
-    } else {
+    if (islandIdx >= maxIslands) {
         Log::Error("All islands completed!");
         PlayerData::Levels::SelectedLevelIdx.value(PlayerData::Levels::SelectedLevelIdx.value() + 1);
         BoardScreens::Get().SetGameOverWon(true);
         BoardScreens::Get().OpenPopup(BoardScreens::Popup::GameOver, nullptr);
+        OnIslandCompleted.Invoke();
+        return;
     }
+    if (Pickup::HasActivePickups()) Pickup::CollectAllPickups();
+    IslandController* island = CurrentIsland();
+    if (perkChoiceAfterFight && island && !island->spawnedEnemies.empty()) {
+        // As after a fight on the board: the next island waits for the perk chosen here.
+        Ref<IslandController> ref(island);
+        BoardScreens::Get().OpenPopup(BoardScreens::Popup::PerkSelect, [this, ref] {
+            if (ref && ref.get() == CurrentIsland()) MoveOn();
+        });
+        return;
+    }
+    MoveOn();
+}
+
+void IslandsManager::MoveOn() {
+    ActivateEndZone();
+    PrepareNextIsland(false);
     OnIslandCompleted.Invoke();
 }
 

@@ -8,8 +8,9 @@
 // into the end zone -> the die evolves -> the player throws it (RollDice: the island is made
 // again from the evolved side) -> ConfirmIsland: it rises, its patches and enemies come up ->
 // its enemies start and the hero is made ready -> the last enemy dies (or it had none: a
-// campfire island rests in the campfire popup) -> CurrentIslandComplete: the end zone opens and
-// the next island is prepared. After island 30 the run is won.
+// campfire island rests in the campfire popup) -> CurrentIslandComplete: after a fight the
+// perk choice, then the end zone opens and the next island is prepared. After island 30 the
+// run is won.
 #include <array>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     static inline Event<> OnIslandChanged;          // an island became current and rises
     static inline Event<GameObject&> OnHeroSpawned;  // the mode's hero was made (first island)
     static inline Event<> OnIslandReady;            // its enemies started, the hero is ready
-    static inline Event<> OnIslandCompleted;        // after CurrentIslandComplete's work
+    static inline Event<> OnIslandCompleted;        // the end zone is open, the next island prepared (or the run won)
     static inline Event<> OnEndZoneReached;         // the hero walked into an end zone
 
     // --- the die and the chain ---
@@ -56,6 +57,9 @@ public:
     bool diceRollOpen = false;    // the die popup is up (the end zone waits)
     bool bossLevel = false;       // the prepared island is the boss's
     Vec2 healthMultiplierLimits{1, 1.3f}, damageMultiplierLimits{1, 1.3f};
+    // A won island fight ends with the perk choice (as a board fight does) before the end zone
+    // opens: without it the hero meets island 30 with its first rock.
+    bool perkChoiceAfterFight = true;
 
     // --- queries ---
     int IslandIdx() const { return islandIdx; }
@@ -108,6 +112,7 @@ private:
     IslandController* MakeIsland(const std::string& templateName, const Vec3& localPosition);
     void RepickAllTemplates();
     void Listen();
+    void MoveOn();  // the done island's end zone opens and the next one is prepared
     void IslandSpawned(IslandController& island);
     void FlyCameraTo(const IslandController& island, float seconds);
 

@@ -14,6 +14,7 @@
 #include "game/islands/IslandContent.h"
 #include "game/islands/IslandController.h"
 #include "game/islands/IslandsManager.h"
+#include "game/popups/PerkSelectPopup.h"
 #include "game/screens/CanvasController.h"
 #include "tests/game/scenes/GameFixture.h"
 
@@ -96,6 +97,19 @@ protected:
             const auto live = LiveEnemies();
             for (Enemy* e : live) e->Hit(1e6f, false);
             return live.empty() && EnemyController::EnemyCount() == 0;
+        }, 600);
+    }
+
+    // The perk choice after an island fight: takes the first card (or the skip) until it closes.
+    bool ChoosePerk() {
+        if (!FramesUntil([&] { return PopupOpen("PerkSelect"); }, 120)) return false;
+        return FramesUntil([&] {
+            if (!PopupOpen("PerkSelect")) return true;
+            if (auto* popup = FindObjectOfType<PerkSelectPopup>()) {
+                popup->ClickedPerk(0);
+                popup->Skip();
+            }
+            return false;
         }, 600);
     }
 

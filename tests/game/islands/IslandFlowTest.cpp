@@ -107,7 +107,7 @@ TEST_F(IslandFlowTest, TheEnemiesComeUpAlsoWhenTheRiseNeverMadeThePatches) {
     EXPECT_EQ(islands->CurrentIsland()->enemySpawnPatches.size(), 4u);
     EXPECT_EQ(islands->CurrentIsland()->spawnedEnemies.size(), 4u);
     ASSERT_TRUE(KillAll());
-    Frames(2);
+    ASSERT_TRUE(ChoosePerk());
     EXPECT_EQ(completedCount, 1);
 }
 
@@ -147,8 +147,13 @@ TEST_F(IslandFlowTest, AnIslandsEnemiesStartOnceItHasRisenAndItCompletesOnce) {
 
     ASSERT_TRUE(KillAll());
     Frames(2);
-    EXPECT_EQ(completedCount, 1);
     EXPECT_TRUE(IslandsManager::CurrentIslandCompleted());
+    // The fight ends in the perk choice; the way on opens once it is made.
+    EXPECT_EQ(completedCount, 0);
+    EXPECT_EQ(islands->islandIdx, 1);
+    EXPECT_FALSE(island->endZone->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(ChoosePerk());
+    EXPECT_EQ(completedCount, 1);
     EXPECT_EQ(islands->islandIdx, 2);
     EXPECT_EQ(Behind(), island);
     EXPECT_TRUE(island->endZone->gameObject()->activeInHierarchy());

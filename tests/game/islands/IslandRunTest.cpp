@@ -36,6 +36,9 @@ TEST_F(IslandRunTest, ThirtyIslandsEndAtTheBossAndTheRunIsWon) {
                 for (const Ref<GameObject>& e : island->spawnedEnemies) boss = e ? e->name() : "";
             ASSERT_FALSE(island->spawnedEnemies.empty()) << "island " << idx;
             ASSERT_TRUE(KillAll()) << "island " << idx;
+            if (island->type != DiceSideType::BossCombat) {
+                ASSERT_TRUE(ChoosePerk()) << "island " << idx;
+            }
         }
         ASSERT_TRUE(FramesUntil([&] { return completedCount > done; }, 300)) << "island " << idx;
         if (island->type == DiceSideType::BossCombat) break;

@@ -36,7 +36,8 @@ TEST(ConvexOutline, HoldsTheCloudWithFewCornersTakenFromIt) {
         {"sphere", meshes::Sphere(1, 32, 16)->positions, 64, 0.12f},
         {"cut sphere", [] {
              std::vector<Vec3> p;
-             for (const Vec3& v : meshes::Sphere(1, 46, 23)->positions)
+             const auto sphere = meshes::Sphere(1, 46, 23);
+             for (const Vec3& v : sphere->positions)
                  if (v.y <= 0.3f) p.push_back(v);
              return p;
          }(), 64, 0.12f},

@@ -24,18 +24,26 @@ ConvexOutline RoughConvexHull(const std::vector<Vec3>& points, int directions) {
     ConvexOutline out;
     if (points.empty()) return out;
     const int count = std::clamp(directions, 4, 1024);
-    std::vector<uint32_t> chosen;
-    chosen.reserve(static_cast<size_t>(count));
+    // One pass over the points, each direction keeping its farthest (the inner loop over the
+    // directions' separate x, y, z runs vectorised).
+    std::vector<float> dx(static_cast<size_t>(count)), dy(dx.size()), dz(dx.size());
     for (int d = 0; d < count; ++d) {
         const Vec3 dir = SpreadDirection(d, count);
-        uint32_t best = 0;
-        float bestDot = -std::numeric_limits<float>::max();
-        for (size_t i = 0; i < points.size(); ++i)
-            if (const float dot = glm::dot(points[i], dir); dot > bestDot) {
-                bestDot = dot;
-                best = static_cast<uint32_t>(i);
-            }
-        chosen.push_back(best);
+        dx[static_cast<size_t>(d)] = dir.x;
+        dy[static_cast<size_t>(d)] = dir.y;
+        dz[static_cast<size_t>(d)] = dir.z;
+    }
+    std::vector<float> bestDot(dx.size(), -std::numeric_limits<float>::max());
+    std::vector<uint32_t> chosen(dx.size(), 0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float px = points[i].x, py = points[i].y, pz = points[i].z;
+        const auto index = static_cast<uint32_t>(i);
+        for (size_t d = 0; d < dx.size(); ++d) {
+            const float dot = px * dx[d] + py * dy[d] + pz * dz[d];
+            const bool better = dot > bestDot[d];
+            bestDot[d] = better ? dot : bestDot[d];
+            chosen[d] = better ? index : chosen[d];
+        }
     }
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());

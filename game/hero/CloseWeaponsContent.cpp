@@ -189,8 +189,7 @@ GameObject* BuildDashSlice(Scene& scene) {
 }
 
 GameObject* BuildSliceableCrate(Scene& scene) {
-    GameObject* go = GameObject::Create("SliceableCrate", &scene);
-    go->SetLayer(combat_layers::kProjectile);
+    GameObject* go = GameObject::Create("SliceableCrate", &scene);  // on the default layer: its halves land on any floor
     auto material = std::make_shared<Material>("Lit", "Crate");
     material->SetColor({0.7f, 0.5f, 0.28f, 1});
     go->AddComponent<MeshRenderer>(meshes::BevelledSlab({1, 1, 1}, 0.08f, 2), material);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/InstanceLock.h"
@@ -152,9 +153,77 @@ bool ReadFightSetup(const Options& options, FightSetup& setup) {
     return ok;
 }
 
+// What the frame loop needs once the game has started. On the heap: in the browser the loop
+// outlives RunGame's stack. Members end in reverse order: the engine (and its store) first.
+struct RunningGame {
+    Options options;
+    std::unique_ptr<RunReportFile> report;
+    std::unique_ptr<InstanceLock> dataFolderLock;
+    std::unique_ptr<Engine> engine;
+    Renderer* renderer = nullptr;
+    AutoplayBot* bot = nullptr;
+    std::optional<long long> frameLimit;
+    std::optional<FightResult> fightResult;
+    double fightEndedAt = 0;
+};
+
+// One frame; false once the run is over.
+bool PlayFrame(RunningGame& game) {
+    const Options& options = game.options;
+    const bool headless = game.engine->platform().IsHeadless();
+    if (game.engine->platform().QuitRequested()) return false;
+    if (game.bot && game.bot->Finished()) return false;
+    if (game.fightResult && (headless || Time::unscaledTime() - game.fightEndedAt >= kFightEndLinger)) return false;
+    if (game.frameLimit && Time::frameCount() >= *game.frameLimit) return false;
+    if (options.seconds && Time::time() >= *options.seconds) return false;
+    game.engine->Frame();
+    return true;
+}
+
+// After the last frame: how the run ended, the screenshot, the last save. The exit code.
+int FinishRun(RunningGame& game) {
+    const Options& options = game.options;
+    AutoplayBot* bot = game.bot;
+    const std::optional<long long>& frameLimit = game.frameLimit;
+    const std::optional<FightResult>& fightResult = game.fightResult;
+    int exitCode = kExitOk;
+    if (bot && !bot->Finished()) {
+        std::string by = "the window closing";
+        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
+        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
+        bot->CutShort(by);
+        exitCode = kExitCutShort;
+    } else if (bot && !bot->AllEndedNormally()) {
+        exitCode = kExitRunFailed;
+    }
+    if (options.fight && !fightResult) {
+        std::string by = "the window closing";
+        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
+        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
+        std::printf("Fight cut short by %s\n", by.c_str());
+        exitCode = kExitCutShort;
+    } else if (fightResult && fightResult->outcome == FightResult::Outcome::Undecided) {
+        exitCode = kExitRunFailed;
+    }
+    if (options.screenshot) {
+        if (game.renderer->IsNull()) {
+            std::fprintf(stderr, "--screenshot needs a window (or xvfb-run): headless runs draw nothing.\n");
+            exitCode = kExitRunFailed;
+        } else if (!game.renderer->SaveScreenshot(*options.screenshot)) {
+            exitCode = kExitRunFailed;
+        }
+    }
+    Log::Info("Stopped after " + ToText(static_cast<long long>(Time::frameCount())) + " frames, " +
+              ToText(Time::time()) + " s of game time");
+    Prefs::Store().Flush();
+    return exitCode;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
+    auto game = std::make_shared<RunningGame>();
+    game->options = options;
     Log::SetVerbose(options.verbose);
     if (options.checkContent) {
         // The problems are the output; what the log says of them is a repeat.
@@ -171,7 +240,7 @@ int RunGame(const Options& options) {
         Log::AddSink(std::move(sink));
     }
 
-    std::unique_ptr<RunReportFile> report;
+    std::unique_ptr<RunReportFile>& report = game->report;
     if (options.report) {
         std::string error;
         report = RunReportFile::Create(*options.report, &error);
@@ -191,8 +260,7 @@ int RunGame(const Options& options) {
 
     std::optional<std::filesystem::path> dataDir;
     if (options.dataDir) dataDir = *options.dataDir;
-    std::unique_ptr<InstanceLock> dataFolderLock;
-    if (!LockDataFolder(dataDir, dataFolderLock)) return kExitBadInput;
+    if (!LockDataFolder(dataDir, game->dataFolderLock)) return kExitBadInput;
     // From here the log is in its file: what reading the content logs too.
     const std::string logPath = RouteLog(dataDir, options.verbose);
 
@@ -214,18 +282,19 @@ int RunGame(const Options& options) {
     bool autoplay = options.autoplay;
     std::unique_ptr<Platform> platform = MakePlatform(headless, autoplay, options);
     if (!platform) return kExitRunFailed;
-    Engine engine(std::move(platform));
+    game->engine = std::make_unique<Engine>(std::move(platform));
+    Engine& engine = *game->engine;
     // The store belongs to the engine: it closes when the engine ends. A sandbox fight keeps
     // its coins and the hero's health in memory: the player's saves stay as they were.
     if (!options.fight) Prefs::InstallPersistent(dataDir);
-    Renderer* renderer = InstallGameModules(engine, headless);
-    AutoplayBot* bot = nullptr;
+    game->renderer = InstallGameModules(engine, headless);
+    AutoplayBot*& bot = game->bot;
     if (autoplay) {
         AutoplayBot::Settings settings;
         settings.runs = options.runs.value_or(1);
         settings.seed = seed;
         bot = engine.AddModule<AutoplayBot>(settings);  // after the UI: it looks at the laid-out screens
-        if (report) bot->onRunEnded = [&report](const BotRunResult& r) { report->Write(r); };
+        if (report) bot->onRunEnded = [file = report.get()](const BotRunResult& r) { file->Write(r); };
     }
 
     Log::Info(std::string("tileloop ") + TILELOOP_VERSION + ", seed " + std::to_string(seed) +
@@ -234,16 +303,14 @@ int RunGame(const Options& options) {
     ConnectGameParts();
     AdsSdk::Initialize();
     if (options.noAds) AdsSdk::SetRewardedVideoAvailable(false);
-    std::optional<FightResult> fightResult;
-    double fightEndedAt = 0;
     if (options.fight) {
         if (std::string error; !CheckFightSetup(fight, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kExitBadInput;
         }
-        const int index = RegisterFightSandboxScene(fight, [&](const FightResult& r) {
-            fightResult = r;
-            fightEndedAt = Time::unscaledTime();
+        const int index = RegisterFightSandboxScene(fight, [running = game.get()](const FightResult& r) {
+            running->fightResult = r;
+            running->fightEndedAt = Time::unscaledTime();
             std::printf("%s\n", r.Line().c_str());
             std::fflush(stdout);
         });
@@ -252,47 +319,10 @@ int RunGame(const Options& options) {
         SceneManager::LoadScene(0);
     }
 
-    std::optional<long long> frameLimit = options.frames;
-    if (!frameLimit && !options.seconds && headless && !bot && !options.fight) frameLimit = kDefaultHeadlessFrames;
-    engine.RunUntil([&] {
-        if (bot && bot->Finished()) return true;
-        if (fightResult && (headless || Time::unscaledTime() - fightEndedAt >= kFightEndLinger)) return true;
-        if (frameLimit && Time::frameCount() >= *frameLimit) return true;
-        if (options.seconds && Time::time() >= *options.seconds) return true;
-        return false;
-    });
-
-    int exitCode = kExitOk;
-    if (bot && !bot->Finished()) {
-        std::string by = "the window closing";
-        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
-        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
-        bot->CutShort(by);
-        exitCode = kExitCutShort;
-    } else if (bot && !bot->AllEndedNormally()) {
-        exitCode = kExitRunFailed;
-    }
-    if (options.fight && !fightResult) {
-        std::string by = "the window closing";
-        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
-        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
-        std::printf("Fight cut short by %s\n", by.c_str());
-        exitCode = kExitCutShort;
-    } else if (fightResult && fightResult->outcome == FightResult::Outcome::Undecided) {
-        exitCode = kExitRunFailed;
-    }
-    if (options.screenshot) {
-        if (renderer->IsNull()) {
-            std::fprintf(stderr, "--screenshot needs a window (or xvfb-run): headless runs draw nothing.\n");
-            exitCode = kExitRunFailed;
-        } else if (!renderer->SaveScreenshot(*options.screenshot)) {
-            exitCode = kExitRunFailed;
-        }
-    }
-    Log::Info("Stopped after " + ToText(static_cast<long long>(Time::frameCount())) + " frames, " +
-              ToText(Time::time()) + " s of game time");
-    Prefs::Store().Flush();
-    return exitCode;
+    game->frameLimit = options.frames;
+    if (!game->frameLimit && !options.seconds && headless && !bot && !options.fight)
+        game->frameLimit = kDefaultHeadlessFrames;
+    return RunFrameLoop([game] { return PlayFrame(*game); }, [game] { return FinishRun(*game); });
 }
 
 }  // namespace tl

@@ -1,6 +1,6 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cmath>
 #include <functional>
 #include <map>
@@ -12,7 +12,7 @@ namespace {
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -1,4 +1,9 @@
-# Third-party libraries, all from Debian packages (scripts/setup.sh installs them).
+# Third-party libraries, all from Debian packages (scripts/setup.sh installs them). The browser
+# build gets the same targets from the libraries scripts/web-build.sh builds.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json REQUIRED)
@@ -24,6 +29,9 @@ target_include_directories(tl_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(tl_bullet INTERFACE ${BULLET_LIBRARIES})
 add_library(tl_stb INTERFACE)
 target_include_directories(tl_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+# GL ES 3 through libepoxy (engine/render/GlApi.h is the one place that includes it).
+add_library(tl_gl INTERFACE)
+target_link_libraries(tl_gl INTERFACE PkgConfig::EPOXY)
 add_library(tl_sdl INTERFACE)
 target_include_directories(tl_sdl SYSTEM INTERFACE ${SDL2_INCLUDE_DIRS})
 target_link_libraries(tl_sdl INTERFACE ${SDL2_LIBRARIES})

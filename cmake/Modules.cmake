@@ -100,6 +100,9 @@ function(tl_add_tests name)
     TILELOOP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
     TILELOOP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   tl_use_pch(${name} tests)
+  if(EMSCRIPTEN)
+    return()  # scripts/web-test.sh runs the wasm tests in node
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
@@ -119,6 +122,9 @@ endfunction()
 # suppression can name it); our own code's leaks are caught by the headless runs of the same
 # code. Without xvfb-run the test reports itself skipped.
 function(tl_add_display_test name target)
+  if(EMSCRIPTEN)
+    return()
+  endif()
   cmake_parse_arguments(D "" "FILTER" "" ${ARGN})
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)

@@ -1,7 +1,7 @@
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -80,8 +80,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
         return nullptr;
     }
     SDL_GL_MakeCurrent(p->window_, static_cast<SDL_GLContext>(p->context_));
-    if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
-        Fail("the GL context is not OpenGL ES 3.0 or newer (version " + std::to_string(epoxy_gl_version()) + ")", error);
+    if (!glapi::IsEs() || glapi::Version() < 30) {
+        Fail("the GL context is not OpenGL ES 3.0 or newer (version " + std::to_string(glapi::Version()) + ")", error);
         return nullptr;
     }
     // Adaptive vsync first, then plain vsync; without either Present paces the frames itself.
@@ -116,6 +116,15 @@ void SdlPlatform::PumpEvents() {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_ = false;
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+#ifdef __EMSCRIPTEN__
+            // A hidden browser tab gets no frames at all: it counts as focus lost, and the time
+            // it was away is not the next frame's delta.
+            else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) focus_ = false;
+            else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                focus_ = true;
+                lastTick_ = SDL_GetPerformanceCounter();
+            }
+#endif
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             focus_ = false;
@@ -145,6 +154,12 @@ double SdlPlatform::FrameDelta() {
 void SdlPlatform::Present(int targetFrameRate) {
     // Without focus the engine draws nothing, and swapping would show a stale back buffer.
     if (focus_) SDL_GL_SwapWindow(window_);
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame when it shows one (RunFrameLoop): waiting here would only
+    // block the page.
+    (void)targetFrameRate;
+    return;
+#endif
     int rate = targetFrameRate;
     if (!focus_) rate = rate > 0 ? std::min(rate, 30) : 30;
     const double freq = double(SDL_GetPerformanceFrequency());

@@ -1,6 +1,6 @@
 #include "engine/prefs/PrefValue.h"
 
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -25,7 +25,7 @@ bool ParseWhole(std::string_view s, T& out) {
     const char* first = s.data();
     const char* last = s.data() + s.size();
     if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
-    auto [ptr, ec] = std::from_chars(first, last, out);
+    auto [ptr, ec] = FromChars(first, last, out);
     return ec == std::errc() && ptr == last && first != last;
 }
 
@@ -38,7 +38,7 @@ float ToFloat(double v) {
 
 std::string FloatText(double v) {
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, ToFloat(v));
+    auto [ptr, ec] = ToChars(buf, buf + sizeof buf, ToFloat(v));
     return ec == std::errc() ? std::string(buf, ptr) : std::string();
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PersistFiles.h"
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
@@ -330,6 +331,7 @@ bool SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
         const int rc = Upsert(key, value);
         if (rc == SQLITE_OK) {
             AnnounceSaved(key, value);
+            PersistFileChanges();
             return true;
         }
         // Held either way: a busy file frees up, and a full disk may too.
@@ -368,6 +370,7 @@ bool SqlitePrefsStore::WriteHeld() {
     if (held_.deletesAll()) AnnounceAllDeleted();
     for (const auto& [key, value] : held_.values()) AnnounceSaved(key, value);
     held_.Clear();
+    PersistFileChanges();
     if (delayAnnounced_ && !resumeAnnounced_) {
         resumeAnnounced_ = true;
         Log::Info("Saving resumed: the delayed changes are in " + path_.string());
@@ -403,6 +406,7 @@ void SqlitePrefsStore::DeleteAll() {
         const int rc = Run(deleteAll_);
         if (rc == SQLITE_OK) {
             AnnounceAllDeleted();
+            PersistFileChanges();
             return;
         }
         if (IsBusy(rc)) {

@@ -1,6 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include "engine/core/Log.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Material.h"
@@ -501,12 +502,22 @@ struct GlRenderer::Impl {
         const bool complete = tex->pixels().size() >= size_t(tex->width()) * tex->height() * tex->bytesPerPixel() &&
                               tex->width() > 0 && tex->height() > 0;
         const void* data = complete ? tex->pixels().data() : nullptr;
-        if (g.width == w && g.height == h && g.format == tex->format() && g.version != 0 && data) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, w, h, 0, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+        // Without texture swizzles (WebGL 2) one channel is uploaded as white with it as alpha.
+        const bool expand = single && !glapi::kTextureSwizzle;
+        std::vector<uint8_t> expanded;
+        if (expand && data) {
+            expanded.assign(size_t(w) * h * 4, 255);
+            const uint8_t* coverage = tex->pixels().data();
+            for (size_t i = 0; i < size_t(w) * h; ++i) expanded[i * 4 + 3] = coverage[i];
+            data = expanded.data();
         }
-        if (single) {
+        const bool red = single && !expand;
+        if (g.width == w && g.height == h && g.format == tex->format() && g.version != 0 && data) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, w, h, 0, red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+        }
+        if (red) {
             // Glyph coverage as alpha over white, so vertex colours tint the text.
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);

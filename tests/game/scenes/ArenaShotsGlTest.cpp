@@ -5,6 +5,8 @@
 #include "GameShotsFixture.h"
 #include "game/arena/ArenaController.h"
 #include "game/board/MainBoard.h"
+#include "game/enemies/Enemy.h"
+#include "game/feedback/FlashEffect.h"
 #include "game/hero/PlayerController.h"
 #include "game/screens/PausePopup.h"
 
@@ -28,6 +30,13 @@ TEST_F(ArenaShotsGl, TheBossArenaRisesInTheMiddleOfTheGrownBoard) {
     for (int i = 0; i < 600 && !PlayerController::IsReady(); ++i) Frame();
     ASSERT_TRUE(PlayerController::IsReady());
     Frames(150);  // the boss comes on
+    // A rock lands on the boss every second; the picture shows it between its white hit flashes.
+    const auto flashing = [] {
+        for (const Enemy* e : Enemy::allEnemies)
+            if (e->gameObject()->GetComponentInChildren<FlashEffect>()) return true;
+        return false;
+    };
+    for (int i = 0; i < 60 && flashing(); ++i) Frame();
     const Image img = Shot("boss_arena.png");
     ASSERT_FALSE(img.empty());
     // The island fills the middle of the screen: not the sky's blue there.

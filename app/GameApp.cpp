@@ -293,6 +293,7 @@ int RunGame(const Options& options) {
         AutoplayBot::Settings settings;
         settings.runs = options.runs.value_or(1);
         settings.seed = seed;
+        settings.mode = options.mode.value_or("board");
         bot = engine.AddModule<AutoplayBot>(settings);  // after the UI: it looks at the laid-out screens
         if (report) bot->onRunEnded = [file = report.get()](const BotRunResult& r) { file->Write(r); };
     }

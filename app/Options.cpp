@@ -64,6 +64,7 @@ std::string UsageText() {
            "                    takes a perk, twice for a level more); saved data is not touched\n"
            "  --enemies KINDS   the sandbox's enemies (e.g. Walker,Archer*3; default Walker)\n"
            "  --loop N          board loops completed in the sandbox (enemies grow with them)\n"
+           "  --mode MODE       what the bot plays (with --autoplay): board (default) or islands\n"
            "  --no-ads          no rewarded advert is ever available, as on a device without fill\n"
            "  --verbose         include debug-only log lines, and show the log here as well as in\n"
            "                    the log file (tileloop.log in the data folder)\n"
@@ -103,6 +104,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--fight", [&](const std::string& v) { return !v.empty() && (o.fight = v, true); }},
         {"--enemies", [&](const std::string& v) { return !v.empty() && (o.enemies = v, true); }},
         {"--loop", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 0 && n <= 100 && (o.loop = n, true); }},
+        {"--mode", [&](const std::string& v) { return (v == "board" || v == "islands") && (o.mode = v, true); }},
         {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
     };
     const std::map<std::string, bool*> switches = {
@@ -153,6 +155,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (o.enemies && !o.fight) r.error = "Option --enemies needs --fight (see --help)";
     if (o.loop && !o.fight) r.error = "Option --loop needs --fight (see --help)";
     if (o.fight && o.autoplay) r.error = "Options --fight and --autoplay do not go together (see --help)";
+    if (o.mode && !o.autoplay) r.error = "Option --mode needs --autoplay (see --help)";
     return r;
 }
 

@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::string> fight;    // "Spear,Club+ClubStun"
     std::optional<std::string> enemies;  // "Walker,Archer*3" (with --fight)
     std::optional<int> loop;             // 0..100 (with --fight)
+    std::optional<std::string> mode;     // autoplay: "board" (the default) or "islands"
     bool noAds = false;                  // no rewarded advert is ever available (no fill)
     bool verbose = false;                // debug lines too, and the log on the terminal
     // Check the content in this folder (empty: the one the game would read), list every

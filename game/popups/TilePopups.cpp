@@ -10,6 +10,7 @@
 #include "game/popups/AngelSpiritPopup.h"
 #include "game/popups/CampfirePopup.h"
 #include "game/popups/DevilDealPopup.h"
+#include "game/popups/DiceRollPopup.h"
 #include "game/popups/GameOverPopup.h"
 #include "game/popups/OuijaWheelOfFate.h"
 #include "game/popups/PerkSelectPopup.h"
@@ -261,6 +262,7 @@ void BuildTilePopups(SceneNode& canvasRoot, CanvasController& controller) {
     add(BuildFightBoss(canvasRoot));
     add(BuildGameOver(canvasRoot));
     add(BuildWheel(canvasRoot));
+    add(BuildDiceRollPopup(canvasRoot));
 }
 
 }  // namespace tl

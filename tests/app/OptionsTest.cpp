@@ -39,6 +39,8 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--fight", "Spear", "--loop", "101"}, "--loop"},
         {{"--fight", ""}, "--fight"},
         {{"--fight", "Spear", "--autoplay"}, "--fight"},
+        {{"--autoplay", "--mode", "island"}, "--mode"},
+        {{"--mode", "islands"}, "--autoplay"},
     };
     for (const Case& c : cases) {
         const ParseResult r = ParseOptions(c.args);
@@ -55,6 +57,9 @@ TEST(OptionsTest, AutoplayTakesARunCount) {
     EXPECT_EQ(r.options.runs, 3);
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_FALSE(ParseOptions({"--autoplay"}).options.runs.has_value());
+    for (const char* mode : {"board", "islands"})
+        EXPECT_EQ(ParseOptions({"--autoplay", "--mode", mode}).options.mode, mode);
+    EXPECT_FALSE(ParseOptions({"--autoplay"}).options.mode.has_value()) << "the board unless asked";
 }
 
 TEST(OptionsTest, AFightTakesItsEnemiesAndLoop) {

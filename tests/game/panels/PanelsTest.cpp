@@ -15,6 +15,8 @@
 #include "game/board/MainBoard.h"
 #include "game/panels/CanvasBoardScreens.h"
 #include "game/panels/GameCanvas.h"
+#include "game/panels/HomeUI.h"
+#include "game/panels/IngameUI.h"
 #include "game/panels/MainUI.h"
 #include "game/panels/MoveCounterCanvas.h"
 #include "game/panels/RunCounters.h"
@@ -58,6 +60,7 @@ protected:
         ASSERT_NE(main, nullptr);
     }
     void TearDown() override {
+        HomeUI::loadFirstIsland = nullptr;
         EngineTest::TearDown();
         UninstallBoardSeams();
         WeaponSlots::SetWeaponPerkSource(nullptr);
@@ -101,6 +104,9 @@ TEST_F(PanelsTest, ATileCompletedWhileMainStillClosesOpensItAgain) {
 }
 
 TEST_F(PanelsTest, APopupThatIsNotThereCompletesItsEventAtOnce) {
+    // Every popup is built: take one out, as a build without it would be.
+    std::erase_if(CanvasController::Instance()->popups,
+                  [](const Ref<GameObject>& p) { return p && p->name() == "DiceRoll"; });
     int completed = 0;
     BoardScreens::Get().OpenPopup(BoardScreens::Popup::DiceRoll, [&] { ++completed; });
     EXPECT_EQ(completed, 1);
@@ -301,6 +307,52 @@ TEST_F(PanelsTest, PanelsKeepClearOfTheNotchAndTheBarsOnEveryShape) {
         EXPECT_GE(barLo.x, 0.f) << s.name << ": the bar fits the width";
         EXPECT_LE(barHi.x, s.size.x) << s.name;
     }
+}
+
+TEST_F(PanelsTest, HomesTwoWaysToPlayFitUnderTheBoardAndIslandsStartsTheIslandLevel) {
+    auto& platform = static_cast<HeadlessPlatform&>(engine->platform());
+    const Vec4 insets{0, 40, 0, 90};
+    platform.SetSafeAreaInsets(insets);
+    CanvasController::Open(CanvasController::Panels::Home);
+    HomeUI* home = CanvasController::GetPanel<HomeUI>();
+    GameObject* islands = UiAutomation::Find("Canvas/Home/IslandsButton");
+    GameObject* play = UiAutomation::Find("Canvas/Home/PlayButton");
+    ASSERT_NE(islands, nullptr);
+    ASSERT_NE(play, nullptr);
+    for (const Shape& sh : kShapes) {
+        platform.SetScreenSize(sh.size);
+        Frames(30);
+        const auto [islandsLo, islandsHi] = ScreenBounds(*islands);
+        const auto [playLo, playHi] = ScreenBounds(*play);
+        const auto [areaLo, areaHi] = ScreenBounds(*home->node().Find("BoardArea")->gameObject());
+        EXPECT_GE(islandsLo.y, insets.y) << sh.name << ": clear of the bars";
+        EXPECT_LT(islandsHi.y, playLo.y) << sh.name << ": one under the other";
+        EXPECT_LE(playHi.y, areaLo.y + 1) << sh.name << ": under the board";
+    }
+    platform.SetSafeAreaInsets({0, 0, 0, 0});
+    platform.SetScreenSize({540, 960});
+    Frames(5);
+
+    // Without an island mode the button only says so.
+    ASSERT_TRUE(UiAutomation::TapButtonByPath("Canvas/Home/IslandsButton"));
+    Frames(3);
+    EXPECT_TRUE(log->Contains("No island mode to start"));
+    EXPECT_TRUE(home->gameObject()->activeSelf());
+
+    int made = 0;
+    bool levelStartedFirst = false;  // the island comes first, then its level starts
+    HomeUI::loadFirstIsland = [&] {
+        ++made;
+        levelStartedFirst = CanvasController::GetPanel<IngameUI>()->gameObject()->activeSelf();
+    };
+    ASSERT_TRUE(UiAutomation::TapButtonByPath("Canvas/Home/IslandsButton"));
+    Frames(40);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(levelStartedFirst);
+    EXPECT_FALSE(home->gameObject()->activeSelf());
+    // The main panel's start-level handler opened the in-game panel of the island level.
+    EXPECT_TRUE(CanvasController::GetPanel<IngameUI>()->gameObject()->activeSelf());
+    EXPECT_FALSE(main->gameObject()->activeSelf());
 }
 
 TEST_F(PanelsTest, TheBoardFitsBetweenTheTopBarAndTheBottomControlsOnEveryShape) {

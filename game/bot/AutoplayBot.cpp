@@ -17,6 +17,8 @@
 #include "game/board/BoardSeams.h"
 #include "game/board/GameManager.h"
 #include "game/board/MainBoard.h"
+#include "game/hero/Damageable.h"
+#include "game/hero/PlayerController.h"
 #include "game/perks/Perks.h"
 #include "game/popups/GameOverPopup.h"
 #include "engine/ui/TextLabel.h"
@@ -35,7 +37,10 @@ double WallNow() {
 }
 
 // What a person taps less often: leaving the run, the settings, the map that does nothing yet.
-float WeightOf(const std::string& name) {
+// The home panel's two ways to play: the bot takes the one its mode names.
+float WeightOf(const std::string& name, const std::string& mode) {
+    if (name == "PlayButton") return mode == "board" ? 1.f : 0.f;
+    if (name == "IslandsButton") return mode == "islands" ? 1.f : 0.f;
     if (name == "HomeButton" || name == "GoHomeButton") return 0.1f;
     if (name == "MapButton" || name == "SettingsButton" || name.ends_with("Toggle")) return 0.25f;
     if (name == "PauseButton") return 0.2f;
@@ -96,8 +101,8 @@ bool AutoplayBot::AllEndedNormally() const {
 }
 
 std::string AutoplayBot::Line(int index, int total, const BotRunResult& r) {
-    return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; loop " +
-           std::to_string(r.loops) + ", fights " + std::to_string(r.fights) + " (won " + std::to_string(r.fightsWon) +
+    const std::string reached = r.island ? "islands, island " + std::to_string(*r.island) : "loop " + std::to_string(r.loops);
+    return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; " + reached + ", fights " + std::to_string(r.fights) + " (won " + std::to_string(r.fightsWon) +
            "), perks " + std::to_string(r.perksTaken) + ", tiles landed " + std::to_string(r.tilesLanded) + ", rolls " +
            std::to_string(r.rolls) + ", coins " + std::to_string(r.coins) +
            " (spent " + std::to_string(r.coinsSpent) + "), game time " + Fixed(r.gameTime, 1) +
@@ -136,8 +141,10 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Tappable() const {
     }
     // Only what a tap would reach: nothing over it (a popup, the interaction blocker).
     const std::vector<Button*> reached = ui->ButtonsAt(centres);
-    for (size_t i = 0; i < live.size(); ++i)
-        if (reached[i] == live[i]) out.push_back({live[i], WeightOf(live[i]->gameObject()->name())});
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (reached[i] != live[i]) continue;
+        if (const float w = WeightOf(live[i]->gameObject()->name(), settings_.mode); w > 0) out.push_back({live[i], w});
+    }
     return out;
 }
 
@@ -155,6 +162,7 @@ std::string AutoplayBot::Signature(const std::vector<Candidate>& tappable) const
     s << TopScreen() << '|';
     if (MainBoard* b = MainBoard::Instance()) s << b->tilesLanded << '|' << b->playerCurrentTile << '/' << b->loopCount << '|';
     for (const Candidate& c : tappable) s << c.button->gameObject()->name() << ',';
+    if (Islands()) s << '|' << steering_.Signature() << '|' << (islandReached ? islandReached() : 0);
     return s.str();
 }
 
@@ -172,6 +180,10 @@ void AutoplayBot::BeginRun() {
     watcher_->fightsWon = 0;
     watcher_->waitingFor.clear();
     lastArena_.Reset();
+    steering_.Release();
+    steerNow_ = false;
+    enemiesPresent_ = false;
+    islandFightsWon_ = 0;
     runStartGame_ = Time::time();
     runStartWall_ = WallNow();
     tally_.Begin();
@@ -188,6 +200,11 @@ void AutoplayBot::Record(const std::string& result) {
     current_.coins = BoardPlayerData::Get().Coins();
     current_.coinsSpent = watcher_->coinsSpent;
     current_.fightsWon = watcher_->fightsWon + (current_.won ? 1 : 0);  // the boss's fight
+    current_.mode = settings_.mode;
+    if (Islands()) {
+        current_.fightsWon = islandFightsWon_;
+        current_.island = islandReached ? islandReached() : 0;
+    }
     // The rock every run starts with is not one the player took.
     current_.perksTaken = std::max(0, static_cast<int>(Perks::selectedPerks.size()) - 1);
     if (!Perks::selectedPerks.empty())
@@ -240,6 +257,13 @@ bool AutoplayBot::EndAtGameOver() {
     return true;
 }
 
+void AutoplayBot::SampleIslandFights() {
+    const bool present = Damageable::ActiveCount() > 0;
+    if (present && !enemiesPresent_) ++current_.fights;
+    if (!present && enemiesPresent_ && PlayerController::HasInstance() && !PlayerController::IsDead()) ++islandFightsWon_;
+    enemiesPresent_ = present;
+}
+
 void AutoplayBot::LateUpdate() {
     if (finished_) return;
     if (!started_) {
@@ -247,10 +271,13 @@ void AutoplayBot::LateUpdate() {
         BeginRun();
     }
     tally_.Sample();
+    if (Islands()) SampleIslandFights();
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
+    // The hero walks between two looks at the screen, while no screen asks for a tap.
+    if (Islands() && steerNow_) steering_.Step();
     // Bot time runs on the real clock: a paused game still lets it tap "resume".
     const double now = Time::unscaledTime();
     if (now < nextLook_) return;
@@ -263,6 +290,17 @@ void AutoplayBot::LateUpdate() {
     }
     if (EndAtGameOver()) return;
     const std::vector<Candidate> tappable = Tappable();
+    if (Islands()) {
+        // The pause button waits on every screen of play: it asks for nothing.
+        steerNow_ = std::all_of(tappable.begin(), tappable.end(),
+                                [](const Candidate& c) { return c.button->gameObject()->name() == "PauseButton"; });
+        // A tap needs the primary pointer the stick holds: let go first, tap at the next look.
+        if (!steerNow_ && steering_.holding()) {
+            steering_.Release();
+            waitFrames_ = 2;
+            return;
+        }
+    }
     const std::string signature = Signature(tappable);
     if (signature != lastSignature_) {
         lastSignature_ = signature;

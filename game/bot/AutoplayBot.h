@@ -14,14 +14,19 @@
 // Fights play themselves: the bot waits through them (nothing is tappable but the pause
 // button, which it rarely takes), then takes the perk choice like any popup. Each run prints
 // one line with the loop reached, the fights fought and won and the perks taken.
+// In the island mode (Settings::mode "islands") it starts runs with the home panel's islands
+// button, walks the hero with the joystick (IslandSteering) toward the enemies and then the
+// island's exit, throws the island die like any popup, and its lines say the island reached.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "game/board/ArenaSite.h"
+#include "game/bot/IslandSteering.h"
 #include "game/bot/RunTally.h"
 
 namespace tl {
@@ -47,7 +52,8 @@ struct BotRunResult {
     double gameTime = 0;   ///< seconds
     double wallTime = 0;   ///< seconds
     uint64_t seed = 0;     ///< the bot's seed (run k of a seed plays the same after runs 1..k-1)
-    std::string mode = "board";
+    std::string mode = "board";  ///< or "islands"
+    std::optional<int> island;   ///< islands: how many islands were reached
     RunFigures figures;    ///< fights, damage, weapons, currencies earned and spent
 };
 
@@ -59,7 +65,11 @@ public:
         float stuckSeconds = 120;   ///< nothing changed this long: the game is stuck
         float settleSeconds = 3;    ///< quiet this long while waiting for a missing screen: the run ends
         float thinkSeconds = 0.35f; ///< between two looks at the screen
+        std::string mode = "board"; ///< what a run plays: "board" or "islands"
     };
+
+    // Islands reached in the island mode's run under way; installed by the game.
+    static inline std::function<int()> islandReached;
 
     explicit AutoplayBot(Settings settings);
     ~AutoplayBot() override;
@@ -96,6 +106,9 @@ private:
     bool EndAtGameOver();
     void Record(const std::string& result);  // fills in the run's figures, keeps and prints it
     void BeginRun();
+    bool Islands() const { return settings_.mode == "islands"; }
+    // Islands: fights start when enemies appear and are won when they are gone and the hero lives.
+    void SampleIslandFights();
 
     Settings settings_;
     std::mt19937_64 rng_;
@@ -113,6 +126,10 @@ private:
     int waitFrames_ = 0;  ///< frames to let an injected tap or a scene load land
     std::string lastSignature_;
     Ref<ArenaSite> lastArena_;  ///< the arena of the fight counted last
+    IslandSteering steering_;
+    bool steerNow_ = false;       ///< no screen asks for a tap: the hero may walk
+    bool enemiesPresent_ = false;
+    int islandFightsWon_ = 0;
 };
 
 }  // namespace tl

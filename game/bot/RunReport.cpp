@@ -26,7 +26,7 @@ std::string RunReportLine(int index, const BotRunResult& r) {
         {"endedNormally", r.endedNormally},
         {"cutShort", r.cutShort},
         {"loop", r.loops},
-        {"island", nullptr},
+        {"island", r.island ? nlohmann::json(*r.island) : nlohmann::json(nullptr)},
         {"tilesLanded", r.tilesLanded},
         {"rolls", r.rolls},
         {"fightsFought", f.fightsFought},

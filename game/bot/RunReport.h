@@ -1,7 +1,7 @@
 #pragma once
 // The bot's run report: one JSON object per line and run, for soak and balance tools.
-// Figures the game has no system for yet are null ("island", "cardsPulled"), not 0: whoever
-// adds islands or cards fills them in here.
+// Figures a run has no system for are null, not 0: "island" in a board run, "cardsPulled" until
+// the cards fill it in here.
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -1,0 +1,92 @@
+#include "game/bot/IslandSteering.h"
+
+#include <cmath>
+#include <limits>
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/hero/Damageable.h"
+#include "game/hero/PlayerController.h"
+
+namespace tl {
+
+namespace {
+
+PlayerController* WalkingHero() {
+    PlayerController* hero = PlayerController::HasInstance() ? PlayerController::Instance() : nullptr;
+    return hero && !PlayerController::IsDead() ? hero : nullptr;
+}
+
+float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+std::optional<Vec3> IslandSteering::Goal(float* standWithin) const {
+    PlayerController* hero = WalkingHero();
+    if (!hero) return std::nullopt;
+    const Vec3 here = hero->node().position();
+    const Damageable* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<Damageable>& ref : Damageable::Active()) {
+        const Damageable* d = ref.get();
+        if (!d || !d->IsTargetable()) continue;
+        const float dist = Flat(d->Position(), here);
+        if (dist < best) {
+            best = dist;
+            nearest = d;
+        }
+    }
+    if (nearest) {
+        *standWithin = kStrikeDistance;
+        return nearest->Position();
+    }
+    *standWithin = kArrived;
+    return exitPoint ? exitPoint() : std::nullopt;
+}
+
+void IslandSteering::Step() {
+    float standWithin = 0;
+    const std::optional<Vec3> goal = Goal(&standWithin);
+    PlayerController* hero = WalkingHero();
+    if (!goal || !hero || Flat(*goal, hero->node().position()) <= standWithin) {
+        Release();
+        return;
+    }
+    const Vec2 screen = Input::screenSize();
+    const Vec2 base{screen.x * kBaseX, screen.y * kBaseY};
+    if (!holding_) {
+        Input::InjectPointerDown(base);
+        finger_ = base;
+        holding_ = true;
+        return;  // dragged from the next frame on, once the stick's base is down
+    }
+    // The way on the screen: from the hero's figure toward the goal, as the camera shows them.
+    const Vec3 here = hero->node().position();
+    Vec2 way{goal->x - here.x, goal->z - here.z};
+    if (const Camera* cam = Camera::Main()) {
+        const Vec3 a = cam->WorldToScreenPoint(here), b = cam->WorldToScreenPoint(*goal);
+        if (a.z > 0 && b.z > 0) way = {b.x - a.x, b.y - a.y};
+    }
+    const float len = glm::length(way);
+    if (len < 1e-3f) return;
+    // Past the stick's rim: full speed.
+    const Vec2 aim = base + way / len * (screen.y * 0.08f);
+    if (glm::distance(aim, finger_) < 0.5f) return;
+    finger_ = aim;
+    Input::InjectPointerMove(aim);
+}
+
+void IslandSteering::Release() {
+    if (!holding_) return;
+    Input::InjectPointerUp(finger_);
+    holding_ = false;
+}
+
+std::string IslandSteering::Signature() const {
+    PlayerController* hero = WalkingHero();
+    if (!hero) return "no hero";
+    const Vec3 p = hero->node().position();
+    return std::to_string(static_cast<int>(std::floor(p.x))) + "," + std::to_string(static_cast<int>(std::floor(p.z))) +
+           "|" + std::to_string(Damageable::ActiveCount());
+}
+
+}  // namespace tl

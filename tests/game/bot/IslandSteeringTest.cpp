@@ -1,0 +1,87 @@
+// The bot's steering of the island hero through the real joystick: a held finger walks the
+// hero up to the nearest enemy and lets go within striking distance, with the island clear it
+// walks to the exit, and it lets go when the hero dies or there is nowhere to go.
+#include <gtest/gtest.h>
+#include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
+#include "game/bot/IslandSteering.h"
+#include "tests/game/joystick/WalkFixture.h"
+
+namespace tl::test {
+namespace {
+
+class IslandSteeringTest : public HeroMoverTest {
+protected:
+    void TearDown() override {
+        IslandSteering::exitPoint = nullptr;
+        HeroMoverTest::TearDown();
+    }
+    // Steps the bot's steering once a frame until `done` or `frames` pass.
+    template <typename F> bool SteerUntil(IslandSteering& s, F&& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            s.Step();
+            Frames(1);
+        }
+        return done();
+    }
+    static float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
+
+TEST_F(IslandSteeringTest, WalksToTheNearestEnemyThenToTheExitAsTheCameraShowsThem) {
+    // A camera above the island's side, looking down at it: the ground's axes are turned on
+    // the screen, so only a way read off the screen leads the finger right.
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->SetTag("MainCamera");
+    camGo->node().SetPosition({18, 16, 0});
+    camGo->node().SetRotation(math::LookRotation(Vec3(0, 0, 0) - Vec3(18, 16, 0)));
+    camGo->AddComponent<Camera>();
+    PlayerController* hero = Walker({-6, 0, -6});
+    Dummy* near = AddEnemy({5, 0, -4}, 1e9f);
+    AddEnemy({-6, 0, 8}, 1e9f);  // farther from the hero than the first
+    Vec3 exit{7, 0, 8};
+    IslandSteering::exitPoint = [&exit] { return std::optional<Vec3>(exit); };
+    IslandSteering steer;
+
+    ASSERT_TRUE(SteerUntil(steer, [&] { return !steer.holding() && hero->node().position().x > 0; }, 600));
+    EXPECT_LE(Flat(hero->node().position(), near->Position()), IslandSteering::kStrikeDistance + 0.2f);
+    EXPECT_GT(Flat(hero->node().position(), near->Position()), 1.f);
+    // Standing there it stays let go while the enemy lives.
+    for (int i = 0; i < 30; ++i) {
+        steer.Step();
+        Frames(1);
+    }
+    EXPECT_FALSE(steer.holding());
+    EXPECT_FALSE(hero->IsMoving());
+
+    for (Dummy* d : FindObjectsOfType<Dummy>(false)) d->Hit(2e9f, false, false);
+    Frames(40);  // the dead leave
+    ASSERT_TRUE(SteerUntil(steer, [&] { return Flat(hero->node().position(), exit) <= IslandSteering::kArrived; }, 600));
+    steer.Step();
+    EXPECT_FALSE(steer.holding());
+}
+
+TEST_F(IslandSteeringTest, LetsGoWithNowhereToGoOrWhenTheHeroDies) {
+    PlayerController* hero = Walker({0, 0, 0});
+    IslandSteering steer;
+    steer.Step();
+    EXPECT_FALSE(steer.holding()) << "no enemy, no exit";
+    IslandSteering::exitPoint = [] { return std::optional<Vec3>(); };
+    steer.Step();
+    EXPECT_FALSE(steer.holding()) << "the way on is not open yet";
+    AddEnemy({0, 0, 8}, 1e9f);
+    steer.Step();
+    Frames(1);
+    steer.Step();
+    Frames(3);
+    ASSERT_TRUE(steer.holding());
+    EXPECT_TRUE(hero->IsMoving());
+    hero->Hit(PlayerController::health() + 1);
+    steer.Step();
+    EXPECT_FALSE(steer.holding());
+    Frames(3);
+    EXPECT_FALSE(hero->GetComponent<HeroMover>()->joystick().IsPressing());
+}
+
+}  // namespace
+}  // namespace tl::test

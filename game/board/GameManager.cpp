@@ -43,6 +43,7 @@ void GameManager::GoHome() {
     BoardArena::Get().CleanupEnemies();
     BoardArena::Get().ForceReturnPickups();
     BoardHero::Get().MarkHealthReset();
+    homePanelNext_ = runWasOnIslands && runWasOnIslands();
     sceneChangedSubscription_ = SceneManager::activeSceneChanged().SubscribeScoped(
         LifetimeToken(), [this](Scene* a, Scene* b) { SceneChanged(a, b); });
     cam_.Reset();
@@ -53,6 +54,12 @@ void GameManager::GoHome() {
 void GameManager::SceneChanged(Scene*, Scene*) {
     sceneChangedSubscription_.Reset();
     BoardScreens& screens = BoardScreens::Get();
+    if (homePanelNext_) {
+        homePanelNext_ = false;
+        screens.OpenPanel(BoardScreens::Panel::Home);
+        screens.OpenOverlay(BoardScreens::Overlay::BottomBar);
+        return;
+    }
     // The reload leaves the panels as the new scene has them; the roll needs the main panel.
     if (!screens.IsPanelActive(BoardScreens::Panel::Main)) screens.OpenPanel(BoardScreens::Panel::Main);
     // The fresh board is built with blank tiles and no home panel comes before this run: its

@@ -19,6 +19,7 @@
 #include "game/board/MainBoard.h"
 #include "game/hero/Damageable.h"
 #include "game/hero/PlayerController.h"
+#include "game/islands/IslandsManager.h"
 #include "game/perks/Perks.h"
 #include "game/popups/GameOverPopup.h"
 #include "engine/ui/TextLabel.h"
@@ -162,7 +163,7 @@ std::string AutoplayBot::Signature(const std::vector<Candidate>& tappable) const
     s << TopScreen() << '|';
     if (MainBoard* b = MainBoard::Instance()) s << b->tilesLanded << '|' << b->playerCurrentTile << '/' << b->loopCount << '|';
     for (const Candidate& c : tappable) s << c.button->gameObject()->name() << ',';
-    if (Islands()) s << '|' << steering_.Signature() << '|' << (islandReached ? islandReached() : 0);
+    if (Islands()) s << '|' << steering_.Signature() << '|' << IslandReached();
     return s.str();
 }
 
@@ -203,7 +204,7 @@ void AutoplayBot::Record(const std::string& result) {
     current_.mode = settings_.mode;
     if (Islands()) {
         current_.fightsWon = islandFightsWon_;
-        current_.island = islandReached ? islandReached() : 0;
+        current_.island = IslandReached();
     }
     // The rock every run starts with is not one the player took.
     current_.perksTaken = std::max(0, static_cast<int>(Perks::selectedPerks.size()) - 1);
@@ -255,6 +256,11 @@ bool AutoplayBot::EndAtGameOver() {
     // Its button goes home and the next run begins on the fresh board.
     if (!last) Tap(tappable.front().button);
     return true;
+}
+
+int AutoplayBot::IslandReached() {
+    const IslandsManager* m = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+    return m && !m->islands.empty() ? static_cast<int>(m->islands.size()) - 1 : 0;
 }
 
 void AutoplayBot::SampleIslandFights() {

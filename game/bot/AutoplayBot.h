@@ -68,8 +68,8 @@ public:
         std::string mode = "board"; ///< what a run plays: "board" or "islands"
     };
 
-    // Islands reached in the island mode's run under way; installed by the game.
-    static inline std::function<int()> islandReached;
+    // Islands reached in the island mode's run under way (the start island not counted).
+    static int IslandReached();
 
     explicit AutoplayBot(Settings settings);
     ~AutoplayBot() override;

@@ -6,6 +6,9 @@
 #include "engine/render/Camera.h"
 #include "game/hero/Damageable.h"
 #include "game/hero/PlayerController.h"
+#include "game/islands/EndZone.h"
+#include "game/islands/IslandController.h"
+#include "game/islands/IslandsManager.h"
 
 namespace tl {
 
@@ -20,7 +23,18 @@ float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.
 
 }  // namespace
 
-std::optional<Vec3> IslandSteering::Goal(float* standWithin) const {
+std::optional<Vec3> IslandSteering::OpenEndZone() {
+    const IslandsManager* m = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+    if (!m) return std::nullopt;
+    // Once the next island is prepared in front, the open exit is the one of the island before.
+    for (const IslandController* island : {m->CurrentIsland(), m->previousIsland.get()}) {
+        const EndZone* zone = island ? island->endZone.get() : nullptr;
+        if (zone && !zone->hasTriggered && zone->gameObject()->activeInHierarchy()) return zone->node().position();
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec3> IslandSteering::Heading() const {
     PlayerController* hero = WalkingHero();
     if (!hero) return std::nullopt;
     const Vec3 here = hero->node().position();
@@ -36,18 +50,25 @@ std::optional<Vec3> IslandSteering::Goal(float* standWithin) const {
         }
     }
     if (nearest) {
-        *standWithin = kStrikeDistance;
-        return nearest->Position();
+        if (best > kApproach) return nearest->Position();
+        if (best >= kBackOff) return std::nullopt;
+        // Away from it, turned aside so that the hero circles rather than backs into a wall.
+        Vec3 away = here - nearest->Position();
+        away.y = 0;
+        if (math::Magnitude(away) < 1e-3f) away = {0, 0, -1};
+        return here + math::Rotate(math::AngleAxis(kBackOffTurn, math::Up()), math::Normalize(away)) * 3.f;
     }
-    *standWithin = kArrived;
-    return exitPoint ? exitPoint() : std::nullopt;
+    const std::optional<Vec3> exit = exitPoint ? exitPoint() : OpenEndZone();
+    if (!exit || Flat(*exit, here) <= kArrived) return std::nullopt;
+    // The exit lies at the end of a narrow bridge straight ahead: line up with it first.
+    if (std::abs(exit->x - here.x) > kLineUp && std::abs(exit->z - here.z) > kLineUp) return Vec3(exit->x, here.y, here.z);
+    return exit;
 }
 
 void IslandSteering::Step() {
-    float standWithin = 0;
-    const std::optional<Vec3> goal = Goal(&standWithin);
+    const std::optional<Vec3> heading = Heading();
     PlayerController* hero = WalkingHero();
-    if (!goal || !hero || Flat(*goal, hero->node().position()) <= standWithin) {
+    if (!heading || !hero) {
         Release();
         return;
     }
@@ -59,11 +80,11 @@ void IslandSteering::Step() {
         holding_ = true;
         return;  // dragged from the next frame on, once the stick's base is down
     }
-    // The way on the screen: from the hero's figure toward the goal, as the camera shows them.
+    // The way on the screen: from the hero's figure toward the heading, as the camera shows them.
     const Vec3 here = hero->node().position();
-    Vec2 way{goal->x - here.x, goal->z - here.z};
+    Vec2 way{heading->x - here.x, heading->z - here.z};
     if (const Camera* cam = Camera::Main()) {
-        const Vec3 a = cam->WorldToScreenPoint(here), b = cam->WorldToScreenPoint(*goal);
+        const Vec3 a = cam->WorldToScreenPoint(here), b = cam->WorldToScreenPoint(*heading);
         if (a.z > 0 && b.z > 0) way = {b.x - a.x, b.y - a.y};
     }
     const float len = glm::length(way);

@@ -1,8 +1,9 @@
 #pragma once
-// How the bot walks the island hero: a finger held on the floating joystick, dragged toward
-// the nearest enemy until the hero stands close enough to strike it, and with no enemy left
-// toward the island's exit (the end zone), as the camera shows the way. It lets go to stand,
-// to fight close up, and whenever a screen wants a tap.
+// How the bot walks the island hero: a finger held on the floating joystick, dragged as the
+// camera shows the way. The hero keeps the nearest enemy at a throw's distance: it walks
+// toward an enemy that is far, stands to fight at a middle distance, and backs away in a
+// curve from one that comes close; with no enemy left it walks to the island's exit (the end
+// zone). It lets go to stand, and whenever a screen wants a tap.
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,14 +13,18 @@ namespace tl {
 
 class IslandSteering {
 public:
-    static constexpr float kStrikeDistance = 2.5f;  // stands once the nearest enemy is this close
-    static constexpr float kArrived = 0.3f;         // at the exit
+    static constexpr float kApproach = 4.6f;  // walks toward the nearest enemy beyond this (a rock flies 5)
+    static constexpr float kBackOff = 3.4f;   // backs away from one nearer than this
+    static constexpr float kBackOffTurn = 60;  // degrees the way back turns aside (circling)
+    static constexpr float kArrived = 0.3f;    // at the exit
+    static constexpr float kLineUp = 0.4f;     // how far aside of the exit's bridge it walks straight on
     // The finger's base, as fractions of the screen: below the middle, clear of the panels.
     static constexpr float kBaseX = 0.5f, kBaseY = 0.34f;
 
-    // Where the hero should walk once its island is clear (the shown end zone); installed by
-    // the game, nothing when unset or when there is no way on yet.
+    // Where the hero should walk once its island is clear: by default the current island's end
+    // zone while it is open (nothing while there is no way on yet); tests put their own here.
     static inline std::function<std::optional<Vec3>()> exitPoint;
+    static std::optional<Vec3> OpenEndZone();
 
     // One frame of steering: picks the goal, holds or lets go of the stick, aims the finger.
     void Step();
@@ -30,7 +35,8 @@ public:
     std::string Signature() const;
 
 private:
-    std::optional<Vec3> Goal(float* standWithin) const;
+    // Where the hero should head now (a point on the ground), nothing to stand.
+    std::optional<Vec3> Heading() const;
 
     bool holding_ = false;
     Vec2 finger_{0, 0};

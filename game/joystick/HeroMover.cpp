@@ -118,10 +118,14 @@ void HeroMover::FixedUpdate() {
     const Vec3 step = hero->moveDirection * hero->moveSpeed * Time::fixedDeltaTime();
     std::optional<Vec3> next = WalkOnMesh(here, step, params.floorReach);
     if (!next) {
-        // Off the mesh (the island under the hero was changed): back onto the nearest one.
+        // Off the mesh (the island under the hero went away): it walks over onto the nearest
+        // one, at its own speed, whichever way the stick points.
         NavHit near;
         if (!NavMesh::SamplePosition(here, params.offMeshReach, &near)) return;
-        next = near.position;
+        const Vec3 to = near.position - here;
+        const float dist = math::Magnitude(to);
+        const float reach = math::Magnitude(step);
+        next = dist <= reach ? near.position : here + to / dist * reach;
     }
     node().SetPosition(*next);
 }
@@ -137,6 +141,9 @@ void HeroMover::LateUpdate() {
 
 void HeroMover::OnDisable() { StandStill(); }
 
-void HeroMover::OnDestroy() { joystick_.Stop(); }
+void HeroMover::OnDestroy() {
+    joystick_.Stop();
+    if (GameObject* v = view.get()) GameObject::Destroy(v);
+}
 
 }  // namespace tl

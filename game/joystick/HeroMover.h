@@ -17,7 +17,7 @@ class PlayerController;
 
 struct HeroMoverParams {
     float stickTravelOfScreenHeight = 0.05f;  // the stick's travel radius; (0, 0.5]
-    float offMeshReach = 3;    // how far off the mesh the hero still finds it again; (0, 20]
+    float offMeshReach = 6;    // how far off the mesh the hero still walks back onto it; (0, 20]
     float floorReach = 1.5f;   // how far above or below the next mesh point the feet may be; (0, 5]
     float turnSpeed = 900;     // degrees per second the figure turns to the way it walks; > 0
 };
@@ -32,6 +32,7 @@ public:
     explicit HeroMover(const HeroMoverParams& params);
 
     HeroMoverParams params;
+    Ref<GameObject> view;  // the stick's on-screen view (JoystickUI), destroyed with the mover
     const Joystick& joystick() const { return joystick_; }
     // WASD and the arrows as a stick direction (screen axes, length 0 or 1).
     static Vec2 KeyDirection();

@@ -38,13 +38,13 @@ struct MarkLook {
     Color iconColor;
 };
 
-MarkLook LookOf(IslandDieFace::Mark mark) {
+MarkLook LookOf(DiceRollSide::Mark mark) {
     switch (mark) {
-        case IslandDieFace::Mark::Elite: return {{0.86f, 0.24f, 0.3f, 1}, IconShape::Bolt, {1.f, 0.92f, 0.4f, 1}};
-        case IslandDieFace::Mark::Campfire: return {{1.f, 0.6f, 0.18f, 1}, IconShape::Heart, Color::White()};
-        case IslandDieFace::Mark::Boss: return {{0.25f, 0.12f, 0.36f, 1}, IconShape::Star, {1.f, 0.8f, 0.2f, 1}};
-        case IslandDieFace::Mark::Start: return {{0.31f, 0.79f, 0.36f, 1}, IconShape::Play, Color::White()};
-        case IslandDieFace::Mark::Pips: break;
+        case DiceRollSide::Mark::Elite: return {{0.86f, 0.24f, 0.3f, 1}, IconShape::Bolt, {1.f, 0.92f, 0.4f, 1}};
+        case DiceRollSide::Mark::Campfire: return {{1.f, 0.6f, 0.18f, 1}, IconShape::Heart, Color::White()};
+        case DiceRollSide::Mark::Boss: return {{0.25f, 0.12f, 0.36f, 1}, IconShape::Star, {1.f, 0.8f, 0.2f, 1}};
+        case DiceRollSide::Mark::Start: return {{0.31f, 0.79f, 0.36f, 1}, IconShape::Play, Color::White()};
+        case DiceRollSide::Mark::Pips: break;
     }
     return {{1.f, 0.97f, 0.91f, 1}, IconShape::Count, Color::White()};
 }
@@ -59,7 +59,7 @@ DiceRollPopup::FaceView BuildFace(SceneNode& card, int i) {
     DiceRollPopup::FaceView v;
     GameObject* face = CentredRect(card, "Face" + std::to_string(i + 1), {0.5f, 1}, FacePosition(i), {kFace, kFace});
     v.face = face;
-    v.background = SB::Rounded(*face, LookOf(IslandDieFace::Mark::Pips).face, 44, 8, {0.2f, 0.17f, 0.31f, 1});
+    v.background = SB::Rounded(*face, LookOf(DiceRollSide::Mark::Pips).face, 44, 8, {0.2f, 0.17f, 0.31f, 1});
     v.background->raycastTarget = false;
     for (int k = 0; k < 9; ++k) {
         const Vec2 at{(static_cast<float>(k % 3) - 1.f) * kPipStep, (1.f - static_cast<float>(k / 3)) * kPipStep};
@@ -79,13 +79,13 @@ DiceRollPopup::FaceView BuildFace(SceneNode& card, int i) {
 
 }  // namespace
 
-std::string DiceRollPopup::ResultCaption(const IslandDieFace& face) {
+std::string DiceRollPopup::ResultCaption(const DiceRollSide& face) {
     switch (face.mark) {
-        case IslandDieFace::Mark::Elite: return "ELITE FIGHT";
-        case IslandDieFace::Mark::Campfire: return "CAMPFIRE";
-        case IslandDieFace::Mark::Boss: return "BOSS FIGHT";
-        case IslandDieFace::Mark::Start: return "START";
-        case IslandDieFace::Mark::Pips: break;
+        case DiceRollSide::Mark::Elite: return "ELITE FIGHT";
+        case DiceRollSide::Mark::Campfire: return "CAMPFIRE";
+        case DiceRollSide::Mark::Boss: return "BOSS FIGHT";
+        case DiceRollSide::Mark::Start: return "START";
+        case DiceRollSide::Mark::Pips: break;
     }
     const size_t n = face.pips.size();
     if (n == 0) return "NO ENEMIES";
@@ -102,15 +102,15 @@ int DiceRollPopup::TumbleSide(float t, int finalSide) {
     return ((target - (kTumbleHops - hop)) % kSides + kSides) % kSides;
 }
 
-void DiceRollPopup::ShowFaces(const std::vector<IslandDieFace>& faces) {
+void DiceRollPopup::ShowFaces(const std::vector<DiceRollSide>& faces) {
     shown_ = faces;
     for (size_t i = 0; i < faceViews.size(); ++i) {
         FaceView& v = faceViews[i];
-        const IslandDieFace face = i < faces.size() ? faces[i] : IslandDieFace{};
+        const DiceRollSide face = i < faces.size() ? faces[i] : DiceRollSide{};
         const MarkLook look = LookOf(face.mark);
         if (UiImage* bg = v.background.get()) bg->color = look.face;
         for (size_t k = 0; k < v.pips.size(); ++k) {
-            const bool shown = face.mark == IslandDieFace::Mark::Pips &&
+            const bool shown = face.mark == DiceRollSide::Mark::Pips &&
                                std::find(face.pips.begin(), face.pips.end(), static_cast<int>(k) + 1) != face.pips.end();
             if (GameObject* pip = v.pips[k].get()) pip->SetActive(shown);
         }
@@ -135,7 +135,7 @@ void DiceRollPopup::OnEnable() {
     tumbling_ = false;
     tumbleTime_ = 0;
     result = island ? island.selectedSide() : -1;
-    ShowFaces(island ? island.faces() : std::vector<IslandDieFace>{});
+    ShowFaces(island ? island.faces() : std::vector<DiceRollSide>{});
     PlaceHighlight(-1);
     if (TextLabel* t = resultText.get()) t->text = "";
     if (Button* b = claimButton.get()) b->interactable = true;

@@ -22,15 +22,15 @@ class TextLabel;
 class UiImage;
 
 // One side of the island die as the player sees it.
-struct IslandDieFace {
+struct DiceRollSide {
     enum class Mark { Pips, Elite, Campfire, Boss, Start };
     Mark mark = Mark::Pips;
     std::vector<int> pips;  // enemy spots 1..9, row by row from the top left (Pips only)
 };
 
 // What the popup asks of the island mode.
-struct IslandDie {
-    std::function<std::vector<IslandDieFace>()> faces;  // the six sides, in die order
+struct DiceRollIsland {
+    std::function<std::vector<DiceRollSide>()> faces;  // the six sides, in die order
     std::function<int()> selectedSide;                  // 0..5: where the throw lands
     std::function<void()> roll;                         // the throw (the island is remade)
     std::function<void()> confirm;                      // the island rises
@@ -43,7 +43,7 @@ public:
     static constexpr float kAcceptDelay = 1.1f;  // s of game time from the throw to the rise
     static constexpr float kTumbleTime = 0.9f;   // the highlight settles on the result by then
 
-    static inline IslandDie island;
+    static inline DiceRollIsland island;
 
     Ref<TextLabel> resultText;
     Ref<Button> claimButton;  // the throw
@@ -66,12 +66,12 @@ public:
     void RollDice() {}
 
     // "3 ENEMIES", "1 ENEMY", "NO ENEMIES", "ELITE FIGHT", "CAMPFIRE", "BOSS FIGHT", "START".
-    static std::string ResultCaption(const IslandDieFace& face);
+    static std::string ResultCaption(const DiceRollSide& face);
     // The side the tumbling highlight shows `t` seconds into the throw: a few hops that slow
     // down and end on `result` at kTumbleTime.
     static int TumbleSide(float t, int result);
     // Shows `faces` on the face views (missing entries show blank).
-    void ShowFaces(const std::vector<IslandDieFace>& faces);
+    void ShowFaces(const std::vector<DiceRollSide>& faces);
 
 protected:
     void OnEnable() override;
@@ -81,7 +81,7 @@ private:
     void PlaceHighlight(int side);
 
     OneChoice choice_;
-    std::vector<IslandDieFace> shown_;
+    std::vector<DiceRollSide> shown_;
     bool tumbling_ = false;
     float tumbleTime_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "game/talents/PlayerTalentCards.h"
 #include "game/pools/ObjectPool.h"
 #include "game/scenes/ArenaSeams.h"
+#include "game/scenes/IslandPlaySeams.h"
 #include "game/scenes/IslandSeams.h"
 #include "game/scenes/PerkAndHeroSeams.h"
 #include "game/screens/PausePopup.h"
@@ -120,6 +121,7 @@ void ConnectGameParts() {
     InstallPerkAndHeroSeams();
     InstallArenaSeams();
     InstallIslandSeams();
+    InstallIslandPlaySeams();
     PausePopup::SetGoHomeAction([] { GameManager::Instance()->GoHome(); });
     ScreenSounds::SetPlayer([](const std::string& name, Vec3 pos, float volume, float pitch) {
         SoundManager::PlaySound(name, pos, volume, pitch);

@@ -61,6 +61,24 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+    // Bot runs with `args` and a report: the printed run lines and the report's lines, one of
+    // each per run (checked to be `runs` each).
+    struct Reported {
+        std::vector<std::string> printed, lines;
+    };
+    Reported RunsWithReport(const std::string& args, size_t runs) {
+        const auto report = dir / "runs.jsonl";
+        const ProcessResult r = Exec(args + " --data-dir " + (dir / "data").string() + " --report " + report.string());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        Reported out;
+        for (const std::string& line : Lines(r.output))
+            if (line.starts_with("Run ")) out.printed.push_back(line);
+        out.lines = Lines(ReadText(report));
+        EXPECT_EQ(out.lines.size(), runs);
+        EXPECT_EQ(out.printed.size(), runs);
+        if (out.lines.size() != runs || out.printed.size() != runs) out = {};
+        return out;
+    }
     std::filesystem::path dir;
 };
 
@@ -166,16 +184,7 @@ TEST_F(ExecutableTest, SameSeedAndContentGiveTheSameRun) {
 // The report carries every run's figures and agrees with the printed lines; a report that
 // can't be written stops the game before it plays.
 TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
-    const auto report = dir / "runs.jsonl";
-    const ProcessResult r = Exec("--headless --autoplay --runs 3 --seed 5 --data-dir " + (dir / "data").string() +
-                                 " --report " + report.string());
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::vector<std::string> printed;
-    for (const std::string& line : Lines(r.output))
-        if (line.starts_with("Run ")) printed.push_back(line);
-    const std::vector<std::string> lines = Lines(ReadText(report));
-    ASSERT_EQ(lines.size(), 3u);
-    ASSERT_EQ(printed.size(), 3u);
+    const auto [printed, lines] = RunsWithReport("--headless --autoplay --runs 3 --seed 5", 3);
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto j = nlohmann::json::parse(lines[i]);
         SCOPED_TRACE(lines[i]);
@@ -192,7 +201,7 @@ TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
         EXPECT_GE(j["coinsEarned"].get<int>(), 0);
         EXPECT_GE(j["damageTaken"].get<double>(), 0);
         EXPECT_GT(j["gameTime"].get<double>(), 0);
-        EXPECT_TRUE(j["island"].is_null() && j["cardsPulled"].is_null()) << "no islands or cards yet";
+        EXPECT_TRUE(j["island"].is_null() && j["cardsPulled"].is_null()) << "a board run reaches no island; no cards yet";
         for (const char* key : {"weapons", "gemsEarned", "gemsSpent", "damageDealt", "wallTime", "tilesLanded", "talentLevel"})
             EXPECT_TRUE(j.contains(key)) << key;
         // The per-fight figures add up to the run's, and agree with the printed line.
@@ -223,6 +232,21 @@ TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.output.starts_with("Bad value for --report: ")) << bad.output;
     EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
+}
+
+// Island runs say their mode and the island reached, in the line and the report alike.
+TEST_F(ExecutableTest, IslandRunsReportTheIslandReached) {
+    const auto [printed, lines] = RunsWithReport("--headless --autoplay --mode islands --runs 2 --seed 5", 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto j = nlohmann::json::parse(lines[i]);
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(j["mode"], "islands");
+        ASSERT_TRUE(j["island"].is_number_integer());
+        EXPECT_GE(j["island"].get<int>(), 1);
+        EXPECT_TRUE(Contains(printed[i], "; islands, island " + std::to_string(j["island"].get<int>()) + ","));
+        EXPECT_TRUE(Contains(printed[i], j["result"].get<std::string>()));
+        EXPECT_EQ(j["rolls"], 0);
+    }
 }
 
 TEST_F(ExecutableTest, BrokenContentStopsAtStartNamingTheFileAndTheField) {

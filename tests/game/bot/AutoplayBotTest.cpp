@@ -11,6 +11,9 @@
 #include "game/perks/PlayerPerks.h"
 #include "game/popups/GameOverPopup.h"
 #include "game/framework/RoutineHelper.h"
+#include "game/islands/IslandsManager.h"
+#include "game/panels/HomeUI.h"
+#include "game/screens/CanvasController.h"
 #include "tests/game/scenes/GameFixture.h"
 
 namespace tl::test {
@@ -18,10 +21,11 @@ namespace {
 
 class AutoplayBotTest : public GameTest {
 protected:
-    AutoplayBot* AddBot(int runs, uint64_t seed) {
+    AutoplayBot* AddBot(int runs, uint64_t seed, const std::string& mode = "board") {
         AutoplayBot::Settings s;
         s.runs = runs;
         s.seed = seed;
+        s.mode = mode;
         AutoplayBot* bot = engine->AddModule<AutoplayBot>(s);
         bot->print = [this](const std::string& line) { lines.push_back(line); };
         return bot;
@@ -55,6 +59,37 @@ TEST_F(AutoplayBotTest, OnASeedTheBotPlaysWholeRunsThroughTheirFightsToTheGameOv
     EXPECT_NE(lines[0].find(", fights "), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("), perks "), std::string::npos) << lines[0];
     EXPECT_TRUE(lines[3].starts_with("Autoplay: 3 runs, 3 ended normally")) << lines[3];
+}
+
+// Island runs: the home panel's islands button, the hero walked by the joystick from island to
+// island through the die popup's throws, the game-over popup, and home again for the next run.
+TEST_F(AutoplayBotTest, IslandRunsWalkFromIslandToIslandAndEndAtTheGameOverThenStartAtHomeAgain) {
+    AutoplayBot* bot = AddBot(2, 3, "islands");
+    int islandsRisen = 0, homesAfterARun = 0;
+    auto risen = IslandsManager::OnIslandChanged.SubscribeScoped([&] { ++islandsRisen; });
+    SceneManager::LoadScene(0);
+    bool sawFirstEnd = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (!sawFirstEnd && bot->results().size() == 1) sawFirstEnd = true;
+        if (sawFirstEnd && homesAfterARun == 0 && CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf())
+            ++homesAfterARun;
+        return bot->Finished();
+    }, 200000));
+    ASSERT_EQ(bot->results().size(), 2u);
+    EXPECT_TRUE(bot->AllEndedNormally()) << bot->Summary();
+    EXPECT_EQ(homesAfterARun, 1) << "an island run goes home to the mode choice";
+    for (const BotRunResult& r : bot->results()) {
+        EXPECT_EQ(r.mode, "islands");
+        ASSERT_TRUE(r.island.has_value());
+        EXPECT_GE(*r.island, 2) << r.result << ": walked on past the first island";
+        EXPECT_TRUE(r.result == "ended normally: won" || r.result == "ended normally: lost") << r.result;
+        EXPECT_EQ(r.rolls, 0) << "no board roll in an island run";
+        EXPECT_GE(r.fights, *r.island - 1);
+        EXPECT_LE(r.fightsWon, r.fights);
+    }
+    EXPECT_GE(islandsRisen, 2 * 3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("; islands, island "), std::string::npos) << lines[0];
 }
 
 // What a run looks like when its board is ready for the first roll.

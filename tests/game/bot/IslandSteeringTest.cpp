@@ -1,6 +1,7 @@
-// The bot's steering of the island hero through the real joystick: a held finger walks the
-// hero up to the nearest enemy and lets go within striking distance, with the island clear it
-// walks to the exit, and it lets go when the hero dies or there is nowhere to go.
+// The bot's steering of the island hero through the real joystick: a held finger keeps the
+// nearest enemy at a throw's distance (up to it when far, away when close, standing between),
+// with the island clear it walks to the exit, and it lets go when the hero dies or there is
+// nowhere to go.
 #include <gtest/gtest.h>
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
@@ -28,7 +29,7 @@ protected:
     static float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 };
 
-TEST_F(IslandSteeringTest, WalksToTheNearestEnemyThenToTheExitAsTheCameraShowsThem) {
+TEST_F(IslandSteeringTest, KeepsTheNearestEnemyAtAThrowsDistanceThenWalksToTheExitAsTheCameraShowsThem) {
     // A camera above the island's side, looking down at it: the ground's axes are turned on
     // the screen, so only a way read off the screen leads the finger right.
     GameObject* camGo = GameObject::Create("Camera");
@@ -36,23 +37,33 @@ TEST_F(IslandSteeringTest, WalksToTheNearestEnemyThenToTheExitAsTheCameraShowsTh
     camGo->node().SetPosition({18, 16, 0});
     camGo->node().SetRotation(math::LookRotation(Vec3(0, 0, 0) - Vec3(18, 16, 0)));
     camGo->AddComponent<Camera>();
-    PlayerController* hero = Walker({-6, 0, -6});
-    Dummy* near = AddEnemy({5, 0, -4}, 1e9f);
-    AddEnemy({-6, 0, 8}, 1e9f);  // farther from the hero than the first
+    PlayerController* hero = Walker({-7, 0, -7});
+    Dummy* near = AddEnemy({6, 0, -5}, 1e9f);  // 13 away
+    Dummy* far = AddEnemy({-7, 0, 8}, 1e9f);   // 15 away
     Vec3 exit{7, 0, 8};
     IslandSteering::exitPoint = [&exit] { return std::optional<Vec3>(exit); };
     IslandSteering steer;
+    auto toNear = [&] { return Flat(hero->node().position(), near->Position()); };
 
-    ASSERT_TRUE(SteerUntil(steer, [&] { return !steer.holding() && hero->node().position().x > 0; }, 600));
-    EXPECT_LE(Flat(hero->node().position(), near->Position()), IslandSteering::kStrikeDistance + 0.2f);
-    EXPECT_GT(Flat(hero->node().position(), near->Position()), 1.f);
-    // Standing there it stays let go while the enemy lives.
+    // Far: it walks up to the nearest, and stands once it is within a throw.
+    ASSERT_TRUE(SteerUntil(steer, [&] { return steer.holding() && hero->IsMoving(); }, 10));
+    ASSERT_TRUE(SteerUntil(steer, [&] { return !steer.holding(); }, 600));
+    EXPECT_LE(toNear(), IslandSteering::kApproach + 0.2f);
+    EXPECT_GT(toNear(), IslandSteering::kApproach - 0.5f);
     for (int i = 0; i < 30; ++i) {
         steer.Step();
         Frames(1);
     }
-    EXPECT_FALSE(steer.holding());
+    EXPECT_FALSE(steer.holding()) << "it stands while the enemy keeps its distance";
     EXPECT_FALSE(hero->IsMoving());
+
+    // Close: it backs away until the enemy is at a throw's distance again.
+    const Vec3 at = hero->node().position();
+    near->node().SetPosition(at + math::Normalize(near->Position() - at) * 2.f);
+    ASSERT_TRUE(SteerUntil(steer, [&] { return hero->IsMoving(); }, 10));
+    ASSERT_TRUE(SteerUntil(steer, [&] { return !steer.holding(); }, 600));
+    EXPECT_GE(toNear(), IslandSteering::kBackOff - 0.2f);
+    EXPECT_LT(Flat(hero->node().position(), far->Position()), Flat(at, far->Position()) + 6) << "no flight across the island";
 
     for (Dummy* d : FindObjectsOfType<Dummy>(false)) d->Hit(2e9f, false, false);
     Frames(40);  // the dead leave

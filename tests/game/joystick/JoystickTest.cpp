@@ -270,11 +270,17 @@ TEST_F(HeroMoverTest, ABlockedOrDeadHeroStandsAndLetsGoOfTheStick) {
     EXPECT_FALSE(hero->IsMoving());
 }
 
-TEST_F(HeroMoverTest, OffTheMeshTheHeroStepsBackOntoTheNearestOne) {
-    PlayerController* hero = Walker({11.5f, 0, 0});  // 2 beyond the walkable edge
-    Input::InjectKey(Key::W, true);
-    Steps(1);
+TEST_F(HeroMoverTest, OffTheMeshTheHeroWalksBackOntoTheNearestOne) {
+    // Where an island's bridge ended before the island went away: 3 beyond the floor's edge.
+    PlayerController* hero = Walker({kEdge + 3, 0, 0});
+    Input::InjectKey(Key::W, true);  // whichever way the stick points
+    Steps(2);
+    const float x = hero->node().position().x;
+    EXPECT_LT(x, kEdge + 3 - 0.05f);
+    EXPECT_GT(x, kEdge + 3 - 0.25f) << "walked, not jumped";
+    Steps(20);
     EXPECT_NEAR(hero->node().position().x, kEdge, 0.05f);
+    EXPECT_GT(hero->node().position().z, 0.5f) << "on the mesh the stick steers again";
     hero->node().SetPosition({40, 0, 0});  // nothing within reach: it stays
     Steps(5);
     EXPECT_EQ(hero->node().position(), Vec3(40, 0, 0));

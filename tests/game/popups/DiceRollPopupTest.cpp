@@ -9,7 +9,7 @@
 namespace tl::test {
 namespace {
 
-using Mark = IslandDieFace::Mark;
+using Mark = DiceRollSide::Mark;
 
 class DiceRollPopupTest : public PopupsTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         PopupsTest::TearDown();
     }
     // An island mode whose die holds `faces` and lands on `selected`.
-    void InstallIsland(std::vector<IslandDieFace> faces, int selected) {
+    void InstallIsland(std::vector<DiceRollSide> faces, int selected) {
         DiceRollPopup::island.faces = [faces] { return faces; };
         DiceRollPopup::island.selectedSide = [selected] { return selected; };
         DiceRollPopup::island.roll = [this] {
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(DiceRollPopupTest, EachSideShowsItsEnemySpotsOrItsMark) {
-    const std::vector<IslandDieFace> faces = {
+    const std::vector<DiceRollSide> faces = {
         {Mark::Pips, {5}}, {Mark::Pips, {1, 9}}, {Mark::Pips, {}}, {Mark::Elite, {1, 2}}, {Mark::Campfire, {}},
         {Mark::Boss, {}},
     };
@@ -131,7 +131,7 @@ TEST(DiceRollTumble, TheHighlightHopsSlowerAndEndsOnTheResult) {
 }
 
 TEST(DiceRollCaption, SaysWhatTheSideHolds) {
-    const std::pair<IslandDieFace, const char*> cases[] = {
+    const std::pair<DiceRollSide, const char*> cases[] = {
         {{Mark::Pips, {1, 2, 3}}, "3 ENEMIES"}, {{Mark::Pips, {5}}, "1 ENEMY"}, {{Mark::Pips, {}}, "NO ENEMIES"},
         {{Mark::Elite, {}}, "ELITE FIGHT"},     {{Mark::Campfire, {}}, "CAMPFIRE"}, {{Mark::Boss, {}}, "BOSS FIGHT"},
         {{Mark::Start, {}}, "START"},

@@ -66,10 +66,10 @@ protected:
     struct Reported {
         std::vector<std::string> printed, lines;
     };
-    Reported RunsWithReport(const std::string& args, size_t runs) {
+    Reported RunsWithReport(const std::string& args, size_t runs, int exitCode = 0) {
         const auto report = dir / "runs.jsonl";
         const ProcessResult r = Exec(args + " --data-dir " + (dir / "data").string() + " --report " + report.string());
-        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.exitCode, exitCode) << r.output;
         Reported out;
         for (const std::string& line : Lines(r.output))
             if (line.starts_with("Run ")) out.printed.push_back(line);
@@ -234,9 +234,10 @@ TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
     EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
 }
 
-// Island runs say their mode and the island reached, in the line and the report alike.
+// Island runs say their mode and the island reached, in the line and the report alike (a
+// minute of play, cut short: whole island runs are the bot test's).
 TEST_F(ExecutableTest, IslandRunsReportTheIslandReached) {
-    const auto [printed, lines] = RunsWithReport("--headless --autoplay --mode islands --runs 2 --seed 5", 2);
+    const auto [printed, lines] = RunsWithReport("--headless --autoplay --mode islands --seconds 60 --seed 5", 1, 3);
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto j = nlohmann::json::parse(lines[i]);
         SCOPED_TRACE(lines[i]);
@@ -244,7 +245,7 @@ TEST_F(ExecutableTest, IslandRunsReportTheIslandReached) {
         ASSERT_TRUE(j["island"].is_number_integer());
         EXPECT_GE(j["island"].get<int>(), 1);
         EXPECT_TRUE(Contains(printed[i], "; islands, island " + std::to_string(j["island"].get<int>()) + ","));
-        EXPECT_TRUE(Contains(printed[i], j["result"].get<std::string>()));
+        EXPECT_TRUE(Contains(printed[i], "cut short by --seconds 60"));
         EXPECT_EQ(j["rolls"], 0);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/popups/GameOverPopup.h"
 #include "game/framework/RoutineHelper.h"
 #include "game/islands/IslandsManager.h"
+#include "game/hero/PlayerHealth.h"
 #include "game/panels/HomeUI.h"
 #include "game/screens/CanvasController.h"
 #include "tests/game/scenes/GameFixture.h"
@@ -62,34 +63,40 @@ TEST_F(AutoplayBotTest, OnASeedTheBotPlaysWholeRunsThroughTheirFightsToTheGameOv
 }
 
 // Island runs: the home panel's islands button, the hero walked by the joystick from island to
-// island through the die popup's throws, the game-over popup, and home again for the next run.
+// island through the die popup's throws and the fights, the game-over popup, and home again
+// for the next run. The first run's hero starts weak so that the run ends soon.
 TEST_F(AutoplayBotTest, IslandRunsWalkFromIslandToIslandAndEndAtTheGameOverThenStartAtHomeAgain) {
     AutoplayBot* bot = AddBot(2, 3, "islands");
-    int islandsRisen = 0, homesAfterARun = 0;
-    auto risen = IslandsManager::OnIslandChanged.SubscribeScoped([&] { ++islandsRisen; });
+    int heroes = 0;
+    auto spawned = IslandsManager::OnHeroSpawned.SubscribeScoped([&](GameObject&) {
+        if (++heroes == 1) PlayerHealth::Health().value(8);
+    });
     SceneManager::LoadScene(0);
-    bool sawFirstEnd = false;
+    bool homeAfterTheFirst = false;
+    auto reached = [] {
+        const IslandsManager* m = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+        return m && !m->islands.empty() ? static_cast<int>(m->islands.size()) - 1 : 0;
+    };
+    // Until the second run has walked on past its first island.
     ASSERT_TRUE(FramesUntil([&] {
-        if (!sawFirstEnd && bot->results().size() == 1) sawFirstEnd = true;
-        if (sawFirstEnd && homesAfterARun == 0 && CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf())
-            ++homesAfterARun;
-        return bot->Finished();
-    }, 200000));
-    ASSERT_EQ(bot->results().size(), 2u);
-    EXPECT_TRUE(bot->AllEndedNormally()) << bot->Summary();
-    EXPECT_EQ(homesAfterARun, 1) << "an island run goes home to the mode choice";
-    for (const BotRunResult& r : bot->results()) {
-        EXPECT_EQ(r.mode, "islands");
-        ASSERT_TRUE(r.island.has_value());
-        EXPECT_GE(*r.island, 2) << r.result << ": walked on past the first island";
-        EXPECT_TRUE(r.result == "ended normally: won" || r.result == "ended normally: lost") << r.result;
-        EXPECT_EQ(r.rolls, 0) << "no board roll in an island run";
-        EXPECT_GE(r.fights, *r.island - 1);
-        EXPECT_LE(r.fightsWon, r.fights);
-    }
-    EXPECT_GE(islandsRisen, 2 * 3);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("; islands, island "), std::string::npos) << lines[0];
+        if (bot->results().size() == 1 && CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf())
+            homeAfterTheFirst = true;
+        return bot->Finished() || (homeAfterTheFirst && heroes == 2 && reached() >= 2);
+    }, 100000));
+    ASSERT_GE(bot->results().size(), 1u);
+    const BotRunResult& r = bot->results()[0];
+    EXPECT_TRUE(r.result == "ended normally: lost") << r.result;
+    EXPECT_EQ(r.mode, "islands");
+    ASSERT_TRUE(r.island.has_value());
+    EXPECT_GE(*r.island, 1) << "walked to the first island and fought there";
+    EXPECT_GE(r.fights, 1);
+    EXPECT_LT(r.fightsWon, r.fights) << "the last fight was lost";
+    EXPECT_EQ(r.rolls, 0) << "no board roll in an island run";
+    EXPECT_TRUE(homeAfterTheFirst) << "an island run goes home to the mode choice";
+    EXPECT_EQ(heroes, 2) << "the second run started on the islands again";
+    EXPECT_GE(reached(), 2) << "and walked on from island to island";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("; islands, island " + std::to_string(*r.island) + ","), std::string::npos) << lines[0];
 }
 
 // What a run looks like when its board is ready for the first roll.

@@ -9,6 +9,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerWeaponBase.h"
+#include "game/hero/WeaponHit.h"
 #include "game/popups/PerkShopPopup.h"
 #include "game/progression/PlayerData.h"
 
@@ -31,6 +32,16 @@ std::string KindOf(const GameObject& enemy) {
     return name;
 }
 
+// The weapon striking while the hit lands (its perk, else its template's name), "DOT" for
+// bleed and poison ticks, "Other" for a hit no weapon dealt.
+std::string SourceOf(const Enemy::HealthLost& lost) {
+    if (lost.isDot) return "DOT";
+    const PlayerWeaponBase* weapon = WeaponHit::Striker::Current();
+    if (!weapon) return "Other";
+    if (const char* perk = weapon->perkId(); perk && *perk) return perk;
+    return weapon->gameObject() ? KindOf(*weapon->gameObject()) : "Other";
+}
+
 int TalentLevel() {
     int sum = 0;
     for (const UnlockedTalentCard& card : PlayerData::TalentCards::unlockedTalentCards.value())
@@ -44,7 +55,7 @@ RunTally::RunTally() {
     healthLost_ = Enemy::OnHealthLost.SubscribeScoped([this](const Enemy&, const Enemy::HealthLost& lost) {
         figures_.damageDealt += lost.amount;
         if (inFight_ && !figures_.fights.empty()) figures_.fights.back().damageDealt += lost.amount;
-        figures_.damageBySource[lost.isDot ? "DOT" : lost.weaponAttack ? "Weapons" : "Other"] += lost.amount;
+        figures_.damageBySource[SourceOf(lost)] += lost.amount;
     });
     offerDrawn_ = PerkShopPopup::OnOfferDrawn.SubscribeScoped([this](const std::vector<Perk>& offer) {
         std::vector<std::string> ids;

@@ -35,8 +35,8 @@ struct RunFigures {
     double damageTaken = 0;
     std::vector<std::string> weapons;  ///< every weapon the hero held in a fight, first seen first
     std::vector<FightFigures> fights;
-    // Health the enemies lost by what took it: weapon hits, damage over time (bleed, poison)
-    // under "DOT", any other hit under "Other".
+    // Health the enemies lost by what took it: the weapon that struck ("Rock", "Axe"), damage
+    // over time (bleed, poison) under "DOT", any other hit under "Other".
     std::map<std::string, double> damageBySource;
     std::vector<std::vector<std::string>> offers;  ///< every perk offer drawn, in order
     int talentLevel = 0;  ///< the talent cards' levels summed at the start (a card at level 0 counts 1)

@@ -1,9 +1,11 @@
 // links: tl_enemies tl_hero tl_nav tl_physics
 // Enemy logic per physics step: 25 and 100 enemies of the fighting kinds (walkers, archers,
 // jumpers, elites) chasing, striking, shooting and jumping at a stand-in hero on a floor, with
-// real Bullet and the scene loop (no render). The time per step counts everything done between
-// two steps (the frames' state updates, the agents, weapons and projectiles).
+// real Bullet and the scene loop (no render): the enemies' side of a fight alone. The time per
+// step counts everything done between two steps (the frames' state updates, the agents,
+// weapons and projectiles). bench_arena measures the whole fight, the real hero's side too.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -100,16 +102,16 @@ struct Fight {
 void BM_EnemyLogicPerPhysicsStep(benchmark::State& state) {
     Fight fight(static_cast<int>(state.range(0)));
     constexpr int kFrames = 60;
-    double steps = 0;
     for (auto _ : state) {
         const float before = Time::fixedTime();
+        const auto start = std::chrono::steady_clock::now();
         fight.engine->RunFrames(kFrames);
-        steps += std::round((Time::fixedTime() - before) / Time::fixedDeltaTime());
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        const double steps = std::max(1.0, std::round(static_cast<double>((Time::fixedTime() - before) / Time::fixedDeltaTime())));
+        state.SetIterationTime(spent.count() / steps);  // the time reported is per step
     }
-    // Seconds per step (benchmark prints it in the time unit of the counter: use us).
-    state.counters["us_per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["enemies"] = static_cast<double>(Enemy::allEnemies.size());
 }
-BENCHMARK(BM_EnemyLogicPerPhysicsStep)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyLogicPerPhysicsStep)->Arg(25)->Arg(100)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -92,9 +92,11 @@ void ReadArenaLayout(const ContentNode& j, ArenaLayout& out) {
     }
     j.Read("playerSpawn", out.playerSpawn, kFloorUnits);
     // The largest fight has 5 enemies, each on a spot of its own.
-    out.enemySpawns = ReadSpots(j, "enemySpawns", Limits<size_t>{5, 64});
+    // The list is read once: a list of the wrong length is one problem, not one a reading.
     const auto spawnNodes = j.List("enemySpawns", Limits<size_t>{5, 64});
-    for (size_t i = 0; i < out.enemySpawns.size() && i < spawnNodes.size(); ++i) {
+    out.enemySpawns.assign(spawnNodes.size(), Vec2{0, 0});
+    for (size_t i = 0; i < spawnNodes.size(); ++i) ReadSpot(spawnNodes[i], out.enemySpawns[i]);
+    for (size_t i = 0; i < out.enemySpawns.size(); ++i) {
         const Vec2 d = out.enemySpawns[i] - out.playerSpawn;
         if (d.y <= 0) spawnNodes[i].Fail("must stand in front of (+z from) the playerSpawn");
         if (glm::length(d) >= kArenaReach)

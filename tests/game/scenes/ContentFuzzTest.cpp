@@ -182,6 +182,26 @@ TEST_F(ContentFuzzTest, EachMutationIsOneProblemNamingTheFileAndTheField) {
         {"truncated islands", [&] { Truncate("islands/Islands.json", 400); }, "islands/Islands.json: not valid JSON"},
         {"an island rise nobody animates", [&] { Edit("anim/Island.json", [](json& j) { j["states"][1]["name"] = "Rise"; }); },
          "anim/Island.json: states: has no state \"SpawnIsland\""},
+        // The arenas and their enemies.
+        {"an enemy spawn behind the hero", [&] { Edit("arena/Arenas.json", [](json& j) { j["arena"]["enemySpawns"][2] = {0, -7}; }); },
+         "arena/Arenas.json: arena.enemySpawns[2]: must stand in front of (+z from) the playerSpawn"},
+        {"an enemy spawn out of reach", [&] { Edit("arena/Arenas.json", [](json& j) { j["bossArena"]["enemySpawns"][0] = {0, 9}; }); },
+         "arena/Arenas.json: bossArena.enemySpawns[0]: must stand within 12 of the playerSpawn"},
+        {"too few enemy spawns", [&] { Edit("arena/Arenas.json", [](json& j) { j["arena"]["enemySpawns"] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}}; }); },
+         "arena/Arenas.json: arena.enemySpawns: "},
+        {"a rock off the floor", [&] { Edit("arena/Arenas.json", [](json& j) { j["arena"]["blockers"][0]["position"] = {9, 0}; }); },
+         "arena/Arenas.json: arena.blockers[0].position: "},
+        {"an arena enemy nobody builds", [&] { Edit("arena/Arenas.json", [](json& j) { j["arena"]["enemyTemplates"][1] = "Enemies/Dragon"; }); },
+         "arena/Arenas.json: arena.enemyTemplates[1]: "},
+        {"an arena without enemies", [&] { Edit("arena/Arenas.json", [](json& j) { j["arena"]["enemyTemplates"] = json::array(); }); },
+         "arena/Arenas.json: arena.enemyTemplates: "},
+        {"a boss arena that is not one", [&] { Edit("arena/Arenas.json", [](json& j) { j["bossArena"]["boss"] = false; }); },
+         "arena/Arenas.json: bossArena.boss: the boss arena must say \"boss\": true"},
+        {"crates with nowhere to stand", [&] { Edit("arena/Arenas.json", [](json& j) { j["arena"]["lootSpawns"] = {{5, 5}}; }); },
+         "arena/Arenas.json: arena.lootSpawns: "},
+        {"a spawner calling nobody", [&] { Edit("enemies/Spawner.json", [](json& j) { j["states"][1]["spawns"][0]["spawnObject"] = "Enemies/Dragon"; }); },
+         "enemies/Spawner.json: states[1].spawns[0].spawnObject: "},
+        {"a truncated arena file", [&] { Truncate("arena/Arenas.json", 300); }, "arena/Arenas.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);

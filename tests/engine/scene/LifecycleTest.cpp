@@ -124,6 +124,26 @@ TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndStopsTheirUpdates) {
     EXPECT_EQ(g_calls.back(), "c:OnEnable");
 }
 
+// A pooled object is made active and put away at once: it starts the first frame it is out
+// again, once, however often it was toggled before.
+TEST_F(LifecycleTest, AComponentPutAwayBeforeItsStartStartsOnceWhenOutAgain) {
+    GameObject* go = GameObject::Create("p");
+    go->AddComponent<Recorder>("p");
+    go->SetActive(false);
+    Frames(3);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:Start"), 0);
+    go->SetActive(true);
+    go->SetActive(false);
+    go->SetActive(true);  // queued twice while waiting
+    Frames(1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:Start"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:OnEnable"), 3);
+    go->SetActive(false);
+    go->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:Start"), 1) << "started once for good";
+}
+
 TEST_F(LifecycleTest, ChildrenDieWithParentAndDestroyHooksSeeDisabledFirst) {
     GameObject* parent = GameObject::Create("p");
     parent->AddComponent<Recorder>("p");

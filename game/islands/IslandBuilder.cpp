@@ -1,6 +1,7 @@
 #include "game/islands/IslandBuilder.h"
 
 #include <cmath>
+#include <vector>
 #include "engine/anim/AnimationController.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Rigidbody.h"
@@ -39,6 +40,20 @@ GameObject* SolidBox(SceneNode& parent, const char* name, const Vec3& center, co
     go->node().SetLocalPosition(center);
     go->AddComponent<BoxCollider>()->size = size;
     return go;
+}
+
+// A square of half size `half` with its corners rounded by `radius`, counter-clockwise in XZ.
+std::vector<Vec2> RoundedSquare(float half, float radius) {
+    constexpr int kSteps = 4;
+    std::vector<Vec2> out;
+    const float inner = half - radius;
+    const Vec2 centres[] = {{inner, inner}, {-inner, inner}, {-inner, -inner}, {inner, -inner}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = (static_cast<float>(c) + static_cast<float>(i) / kSteps) * 0.5f * math::kPi;
+            out.push_back(centres[c] + radius * Vec2{std::cos(a), std::sin(a)});
+        }
+    return out;
 }
 
 uint32_t Seed(const std::string& name) {
@@ -158,8 +173,13 @@ GameObject* BuildIsland(Scene& scene, const IslandTemplate& t, const IslandConte
     Piece(body->node(), "Face",
           meshes::BevelledSlab({2 * kIslandHalfSize, kFaceThickness, 2 * kIslandHalfSize}, 0.45f, 3, look.face), ground_,
           {0, faceY, 0});
-    Piece(body->node(), "Base", am::IslandCliff(kIslandHalfSize * 1.25f, 5.5f, look.cliff, look.cliffDark, seed), ground_,
-          {0, kIslandTopHeight - kFaceThickness, 0});
+    // Under the face: a band of earth just inside its edge, then the rock narrowing down.
+    constexpr float kSkirt = 1.4f;
+    const float skirtTop = kIslandTopHeight - kFaceThickness;
+    Piece(body->node(), "Skirt", meshes::Extrusion(RoundedSquare(kIslandHalfSize - 0.25f, 0.7f), kSkirt, look.cliff), ground_,
+          {0, skirtTop - kSkirt * 0.5f, 0});
+    Piece(body->node(), "Base", am::IslandCliff(kIslandHalfSize * 1.05f, 4.5f, look.cliff, look.cliffDark, seed), ground_,
+          {0, skirtTop - kSkirt + 0.05f, 0});
     Piece(body->node(), "Bridge", meshes::Box({2 * kBridgeHalfWidth, 0.25f, kBridgeLength + 0.4f}, look.bridge),
           Lit("islandBridge", 0.15f), {0, kIslandTopHeight - 0.12f, bridgeMid - 0.2f});
     GameObject* foliage = GameObject::CreateChild(body->node(), "foliageParent");

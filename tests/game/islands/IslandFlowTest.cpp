@@ -306,7 +306,9 @@ TEST_F(IslandFlowTest, AnEliteEvolutionOpensTheDiePopupAfterItsLongerAnimation) 
     islands->islandIdx = 5;
     islands->EvolveDice();
     ASSERT_EQ(islands->lastEvolveKind(), 2);
-    Frames(84);  // 1.4 s
+    Frames(10);  // past the 0.1 s fade
+    EXPECT_TRUE(islands->CurrentIsland()->anim->IsInState("DiceEvolve_Elite"));
+    Frames(74);  // 1.4 s
     EXPECT_FALSE(islands->diceRollOpen);
     Frames(8);
     EXPECT_TRUE(islands->diceRollOpen);

@@ -95,7 +95,7 @@ TEST_F(IslandFlowTest, TheEnemiesComeUpAlsoWhenTheRiseNeverMadeThePatches) {
     // The patches come from the rise's animation event; a rise that never fires it (an island
     // without its animation) must not leave the island without its fight.
     StartIslands();
-    ForceNextIsland("Islands/Normal0", {T::NormalCombat, 0});
+    ForceNextIsland("Islands/Hard0", {T::HardCombat, 0});
     WalkIntoEndZone();
     ASSERT_TRUE(WaitForDiePopup());
     islands->RollDice();
@@ -113,12 +113,12 @@ TEST_F(IslandFlowTest, TheEnemiesComeUpAlsoWhenTheRiseNeverMadeThePatches) {
 
 TEST_F(IslandFlowTest, AnIslandsEnemiesStartOnceItHasRisenAndItCompletesOnce) {
     StartIslands();
-    ForceNextIsland("Islands/Easy2", {T::EasyCombat, 2});
+    ForceNextIsland("Islands/Normal0", {T::NormalCombat, 0});
     WalkIntoEndZone();
     ASSERT_TRUE(WaitForDiePopup());
     ThrowDie();
     IslandController* island = islands->CurrentIsland();
-    ASSERT_EQ(island->templateName, "Islands/Easy2");
+    ASSERT_EQ(island->templateName, "Islands/Normal0");
     EXPECT_TRUE(island->surface->HasData()) << "baked as it starts to rise";
     EXPECT_FALSE(Behind()->surface->HasData()) << "the island left behind gives up its mesh";
     EXPECT_TRUE(island->spawnedEnemies.empty());

@@ -134,7 +134,7 @@ GameObject* BuildBallAndChain(Scene& scene) {
     return go;
 }
 
-AnimationController* DaggerHand(SceneNode& weapon, const char* name, const Vec3& at) {
+GameObject* DaggerHand(SceneNode& weapon, const char* name, const Vec3& at) {
     GameObject* hand = GameObject::CreateChild(weapon, name);
     hand->node().SetLocalPosition(at);
     GameObject* blade = GameObject::CreateChild(hand->node(), "Blade");
@@ -145,7 +145,8 @@ AnimationController* DaggerHand(SceneNode& weapon, const char* name, const Vec3&
         .SetLocalEulerAngles({90, 0, 0});
     Part(blade->node(), "Guard", meshes::Box({0.24f, 0.05f, 0.05f}), {0.7f, 0.58f, 0.2f, 1}, {0, 0, -0.1f});
     Part(blade->node(), "Grip", meshes::Box({0.06f, 0.06f, 0.2f}), kWood, {0, 0, -0.22f});
-    return hand->AddComponent<AnimationController>(kDaggerHand);
+    hand->AddComponent<AnimationController>(kDaggerHand);
+    return hand;
 }
 
 GameObject* BuildDaggers(Scene& scene) {
@@ -157,9 +158,10 @@ GameObject* BuildDaggers(Scene& scene) {
     daggers->baseDamage = t->baseDamage;
     daggers->width = t->width;
     daggers->length = t->length;
-    daggers->sword1 = DaggerHand(go->node(), "Hand", {0.45f, 1.0f, 0.3f});
-    daggers->sword2 = DaggerHand(go->node(), "Hand2", {-0.45f, 1.0f, 0.3f});
-    daggers->sword2->gameObject()->SetActive(daggers->dualWield);
+    // Held at the chest, in front of the swinging weapons' grips.
+    daggers->sword1 = DaggerHand(go->node(), "Hand", {0.4f, 1.25f, 0.35f});
+    daggers->sword2 = DaggerHand(go->node(), "Hand2", {-0.4f, 1.25f, 0.35f});
+    daggers->sword2->SetActive(daggers->dualWield);
     go->SetActive(true);
     return go;
 }

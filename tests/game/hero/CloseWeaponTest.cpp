@@ -35,6 +35,10 @@ protected:
         return weapon;
     }
     static size_t Hits(const Dummy* d) { return d->hits.size(); }
+    static bool Stabbing(const Ref<GameObject>& hand) {
+        const auto* anim = hand ? hand->GetComponent<AnimationController>() : nullptr;
+        return anim && anim->IsInState("Stab");
+    }
 };
 
 TEST_F(CloseWeaponTest, EveryTemplateBuildsItsWeaponWithoutAPerkIdentity) {
@@ -191,8 +195,8 @@ TEST_F(CloseWeaponTest, TheSecondBallFollowsAFifthIntoTheCooldownAndAnEndedHeroT
     EXPECT_FALSE(ballRef);
 }
 
-// The hero at the origin, the target on the +Z axis: the box reaches `length` ahead and
-// `width` / 2 to each side (the dummies' capsules are 0.5 wide each way).
+// The hero at the origin looking along -Z (where a new hero faces), the target ahead: the box
+// reaches `length` ahead and `width` / 2 to each side (the dummies' capsules are 0.5 wide each way).
 TEST_F(CloseWeaponTest, TheDaggersStabABoxTowardsTheTarget) {
     struct Case {
         Vec3 other;
@@ -200,11 +204,11 @@ TEST_F(CloseWeaponTest, TheDaggersStabABoxTowardsTheTarget) {
         bool otherHit;
     };
     const Case cases[] = {
-        {{1.2f, 0, 2.5f}, 1, true},
-        {{2.3f, 0, 2}, 1, false},     // beside the box
-        {{0, 0, 4.2f}, 1, false},     // beyond it
-        {{0, 0, 4.2f}, 1.5f, true},   // a longer reach makes it 4.5 deep
-        {{0, 0, -1.8f}, 1, false},    // behind the hero
+        {{1.2f, 0, -2.5f}, 1, true},
+        {{2.3f, 0, -2}, 1, false},    // beside the box
+        {{0, 0, -4.2f}, 1, false},    // beyond it
+        {{0, 0, -4.2f}, 1.5f, true},  // a longer reach makes it 4.5 deep
+        {{0, 0, 1.8f}, 1, false},     // behind the hero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.other.x << " " << c.other.z << " x" << c.rangeMultiplier);
@@ -213,14 +217,14 @@ TEST_F(CloseWeaponTest, TheDaggersStabABoxTowardsTheTarget) {
         daggers->dualWield = false;
         daggers->attackRangeMultiplier = c.rangeMultiplier;
         daggers->OnWeaponsChanged();
-        EXPECT_FALSE(daggers->sword2->gameObject()->activeSelf());
+        EXPECT_FALSE(daggers->sword2->activeSelf());
         EXPECT_FLOAT_EQ(daggers->sword1->node().localScale().x, c.rangeMultiplier);
-        Dummy* target = AddEnemy({0, 0, 1.5f}, 1000);
+        Dummy* target = AddEnemy({0, 0, -1.5f}, 1000);
         Dummy* other = AddEnemy(c.other, 1000);
         Steps(2);
         EXPECT_EQ(Hits(target), 1u);
         EXPECT_EQ(Hits(other), c.otherHit ? 1u : 0u);
-        EXPECT_TRUE(daggers->sword1->IsInState("Stab"));
+        EXPECT_TRUE(Stabbing(daggers->sword1));
         for (Dummy* d : {target, other}) GameObject::DestroyImmediate(d->gameObject());
         GameObject::DestroyImmediate(hero->gameObject());
     }
@@ -230,9 +234,9 @@ TEST_F(CloseWeaponTest, TheSecondDaggerStabsAFifthIntoTheCooldownAndHoldsTheCloc
     WeaponDaggers* daggers = HeroWith<WeaponDaggers>("Weapons/Daggers");
     ASSERT_TRUE(daggers->dualWield);  // the shipped pair
     daggers->OnWeaponsChanged();
-    EXPECT_TRUE(daggers->sword2->gameObject()->activeSelf());
+    EXPECT_TRUE(daggers->sword2->activeSelf());
     EXPECT_FLOAT_EQ(daggers->sword2->node().localScale().x, -1);  // the mirrored hand
-    Dummy* target = AddEnemy({0, 0, 1.5f}, 1000);
+    Dummy* target = AddEnemy({0, 0, -1.5f}, 1000);
     const float cooldown = daggers->attackTimeBetween;
     const int fifth = static_cast<int>(std::lround(cooldown * 0.2f / 0.02f));
     // The clock starts full, so both hands stab on the first step.
@@ -240,17 +244,17 @@ TEST_F(CloseWeaponTest, TheSecondDaggerStabsAFifthIntoTheCooldownAndHoldsTheCloc
     EXPECT_EQ(Hits(target), 2u);
     Steps(fifth);
     EXPECT_EQ(Hits(target), 3u);
-    EXPECT_TRUE(daggers->sword2->IsInState("Stab"));
+    EXPECT_TRUE(Stabbing(daggers->sword2));
     // Out of reach: the main hand misses and its clock runs on; back in reach, it stabs at once.
-    target->node().SetPosition({0, 0, 6});
+    target->node().SetPosition({0, 0, -6});
     Steps(static_cast<int>(std::lround(cooldown * 1.5f / 0.02f)));
     EXPECT_EQ(Hits(target), 3u);
     EXPECT_GT(daggers->lastAttackTime, cooldown);
-    target->node().SetPosition({0, 0, 1.5f});
+    target->node().SetPosition({0, 0, -1.5f});
     Steps(2);  // its body follows in the next physics step
     EXPECT_EQ(Hits(target), 4u);
     // Out again: the second hand misses when it is due and holds the clock at half.
-    target->node().SetPosition({0, 0, 6});
+    target->node().SetPosition({0, 0, -6});
     Steps(fifth + 10);
     EXPECT_EQ(Hits(target), 4u);
     EXPECT_NEAR(daggers->lastAttackTime, cooldown * 0.5f, 1e-4f);

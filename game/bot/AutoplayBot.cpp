@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiModule.h"
 #include "game/analytics/AdsSdk.h"
@@ -135,7 +136,15 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Tappable() const {
     if (!ui) return out;
     std::vector<Button*> live;
     std::vector<Vec2> centres;
-    for (Button* b : FindObjectsOfType<Button>()) {
+    // Buttons live on canvases: only the UI trees are searched, not the whole world.
+    std::vector<Button*> buttons;
+    for (Canvas* canvas : Canvas::All()) {
+        GameObject* go = canvas->gameObject();
+        const SceneNode* parent = go->node().parent();
+        if (parent && Canvas::Of(parent->gameObject())) continue;  // inside another canvas: walked with it
+        for (Button* b : go->GetComponentsInChildren<Button>()) buttons.push_back(b);
+    }
+    for (Button* b : buttons) {
         if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
         live.push_back(b);
         centres.push_back(UiAutomation::ScreenCenter(*b->gameObject()));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/hero/Damageable.h"
@@ -50,6 +51,11 @@ std::optional<Vec3> IslandSteering::Heading() const {
         }
     }
     if (nearest) {
+        if (Retreating()) {
+            Vec3 away = here - nearest->Position();
+            away.y = 0;
+            return here + math::Normalize(away) * 3.f;
+        }
         if (best > kApproach) return nearest->Position();
         if (best >= kBackOff) return std::nullopt;
         // Away from it, turned aside so that the hero circles rather than backs into a wall.
@@ -65,12 +71,24 @@ std::optional<Vec3> IslandSteering::Heading() const {
     return exit;
 }
 
+bool IslandSteering::Retreating() const { return Time::time() < retreatUntil_; }
+
 void IslandSteering::Step() {
     const std::optional<Vec3> heading = Heading();
     PlayerController* hero = WalkingHero();
     if (!heading || !hero) {
         Release();
         return;
+    }
+    // Held on and getting nowhere: back away for a while.
+    const float now = Time::time();
+    const Vec3 at = hero->node().position();
+    if (!holding_ || anchorTime_ < 0 || Flat(at, anchor_) > 0.3f) {
+        anchor_ = at;
+        anchorTime_ = now;
+    } else if (now - anchorTime_ > kBlockedSeconds && !Retreating()) {
+        retreatUntil_ = now + kRetreatSeconds;
+        anchorTime_ = now;
     }
     const Vec2 screen = Input::screenSize();
     const Vec2 base{screen.x * kBaseX, screen.y * kBaseY};
@@ -97,6 +115,7 @@ void IslandSteering::Step() {
 }
 
 void IslandSteering::Release() {
+    anchorTime_ = -1;
     if (!holding_) return;
     Input::InjectPointerUp(finger_);
     holding_ = false;

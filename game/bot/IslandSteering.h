@@ -3,7 +3,9 @@
 // camera shows the way. The hero keeps the nearest enemy at a throw's distance: it walks
 // toward an enemy that is far, stands to fight at a middle distance, and backs away in a
 // curve from one that comes close; with no enemy left it walks to the island's exit (the end
-// zone). It lets go to stand, and whenever a screen wants a tap.
+// zone). It lets go to stand, and whenever a screen wants a tap. When the stick is held but the
+// hero does not get anywhere (an enemy out of reach beyond the island's edge) it backs away
+// from that enemy for a while.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,8 @@ public:
     static constexpr float kBackOff = 3.4f;   // backs away from one nearer than this
     static constexpr float kBackOffTurn = 60;  // degrees the way back turns aside (circling)
     static constexpr float kArrived = 0.3f;    // at the exit
+    static constexpr float kBlockedSeconds = 2;  // held this long without getting 0.3 further: blocked
+    static constexpr float kRetreatSeconds = 3;
     static constexpr float kLineUp = 0.4f;     // how far aside of the exit's bridge it walks straight on
     // The finger's base, as fractions of the screen: below the middle, clear of the panels.
     static constexpr float kBaseX = 0.5f, kBaseY = 0.34f;
@@ -38,7 +42,12 @@ private:
     // Where the hero should head now (a point on the ground), nothing to stand.
     std::optional<Vec3> Heading() const;
 
+    bool Retreating() const;
+
     bool holding_ = false;
+    Vec3 anchor_{0, 0, 0};     // where the hero stood when the current hold was last checked
+    float anchorTime_ = -1;
+    float retreatUntil_ = -1;  // game time
     Vec2 finger_{0, 0};
 };
 

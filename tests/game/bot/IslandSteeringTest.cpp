@@ -72,6 +72,22 @@ TEST_F(IslandSteeringTest, KeepsTheNearestEnemyAtAThrowsDistanceThenWalksToTheEx
     EXPECT_FALSE(steer.holding());
 }
 
+TEST_F(IslandSteeringTest, AnEnemyOutOfReachBeyondTheEdgeMakesItBackAway) {
+    PlayerController* hero = Walker({4, 0, 0});
+    AddEnemy({kEdge + 6, 0, 0}, 1e9f);  // off the floor, where no walking reaches it
+    IslandSteering steer;
+    ASSERT_TRUE(SteerUntil(steer, [&] { return hero->node().position().x > kEdge - 0.05f; }, 200));
+    ASSERT_TRUE(steer.holding()) << "still trying to get nearer";
+    // Held against the edge for a while, then away from it.
+    ASSERT_TRUE(SteerUntil(steer, [&] { return hero->node().position().x < kEdge - 1; }, 60 * 4));
+    const float backAt = hero->node().position().x;
+    for (int i = 0; i < 60; ++i) {
+        steer.Step();
+        Frames(1);
+    }
+    EXPECT_LT(hero->node().position().x, backAt - 2) << "it keeps backing away for a while";
+}
+
 TEST_F(IslandSteeringTest, LetsGoWithNowhereToGoOrWhenTheHeroDies) {
     PlayerController* hero = Walker({0, 0, 0});
     IslandSteering steer;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include "engine/anim/AnimationController.h"
 #include "engine/core/ContentReader.h"
 #include "engine/physics/Rigidbody.h"
@@ -35,6 +36,14 @@ std::shared_ptr<Material> Feathers(const Color& color, const char* name) {
     return material;
 }
 
+// A left wing in XZ from its shoulder at the origin (+Z ahead): a curved leading edge sweeping
+// back to the tip, and a trailing edge of ragged flight feathers, so it reads as a bird's wing
+// and not a board even from high above.
+std::vector<Vec2> WingOutline() {
+    return {{0, 0.13f},      {-0.2f, 0.14f},   {-0.42f, 0.08f}, {-0.62f, -0.02f}, {-0.52f, -0.1f}, {-0.46f, -0.05f},
+            {-0.38f, -0.15f}, {-0.31f, -0.08f}, {-0.22f, -0.17f}, {-0.12f, -0.1f}, {0, -0.12f}};
+}
+
 // The bird faces +Z: body, head, beak, eyes and tail in one mesh; each wing its own child, hinged
 // at the shoulder so the flap turns it about its inner edge.
 void BuildBird(GameObject* model, bool storm) {
@@ -52,12 +61,9 @@ void BuildBird(GameObject* model, bool storm) {
     for (const float side : {-1.f, 1.f}) {
         GameObject* wing = GameObject::CreateChild(model->node(), side < 0 ? "WingL" : "WingR");
         wing->node().SetLocalPosition({side * 0.14f, 0.06f, 0.02f});
-        auto mesh = Box({0.55f, 0.03f, 0.26f}, plumage);
-        auto hinged = std::make_shared<Mesh>();
-        hinged->Append(*mesh, At({side * 0.27f, 0, 0}));
-        hinged->Append(*Box({0.2f, 0.028f, 0.16f}, plumage), At({side * 0.6f, 0, -0.04f}));  // the fingered tip
-        hinged->MarkDirty();
-        wing->AddComponent<MeshRenderer>(hinged, Feathers(Color::White(), "RavenWing"));
+        std::vector<Vec2> outline = WingOutline();
+        for (Vec2& p : outline) p.x *= -side;  // drawn as the left wing
+        wing->AddComponent<MeshRenderer>(Extrusion(outline, 0.03f, plumage), Feathers(Color::White(), "RavenWing"));
     }
 }
 
@@ -73,7 +79,7 @@ GameObject* BuildRaven(Scene& scene) {
     touch->isTrigger = true;
     touch->radius = tuning->touchRadius;
     GameObject* model = GameObject::CreateChild(go->node(), "Model");
-    model->node().SetLocalScale(Vec3(1.6f));  // a bird over the hero's head, seen from high up
+    model->node().SetLocalScale(Vec3(1.4f));  // a bird over the hero's head, seen from high up
     BuildBird(model, tuning->isRavenStorm);
     auto* raven = go->AddComponent<ProjectileRaven>();
     tuning->ApplyTo(*raven);

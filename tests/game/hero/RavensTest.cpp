@@ -40,7 +40,7 @@ TEST_F(RavensTest, TheRavenDivesAtMostOnceEveryFewSecondsThenPecksPlainlyAndCome
         Steps(1);
         if (raven->state == ProjectileRaven::State::AtPlayer) {
             const Vec3 p = raven->node().position();
-            home = home || (GroundDistance(p, raven->HomePoint(Time::fixedTime())) < 0.01f && std::abs(p.y - 2) < 0.01f);
+            home = home || (GroundDistance(p, raven->HomePoint(Time::fixedTime())) < 0.01f && std::abs(p.y - raven->idleHeight) < 0.01f);
         }
         if (enemy->hits.size() > hitTimes.size()) {
             hitTimes.push_back(Time::fixedTime());
@@ -59,10 +59,11 @@ TEST_F(RavensTest, TheRavenDivesAtMostOnceEveryFewSecondsThenPecksPlainlyAndCome
         }
     }
     EXPECT_EQ(Coins(), coins);  // pecks pay nothing
-    // Its circle: 0.75 round the hero, 2 above it.
+    // Its circle round the hero (content/weapons/Ravens.json: 1.1 round, 2 above).
     ASSERT_TRUE(FramesUntil([&] { return raven->state == ProjectileRaven::State::AtPlayer; }, 120));
     Steps(5);
-    EXPECT_NEAR(GroundDistance(raven->node().position(), hero->node().position()), 0.75f, 0.01f);
+    EXPECT_NEAR(GroundDistance(raven->node().position(), hero->node().position()), raven->CircleSize(), 0.01f);
+    EXPECT_FLOAT_EQ(raven->CircleSize(), 1.1f);
 }
 
 TEST_F(RavensTest, ARavenWhoseTargetDiesInTheDiveFliesBackWithoutPecking) {

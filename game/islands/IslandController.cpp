@@ -151,6 +151,10 @@ void IslandController::AnimateAppear(std::function<void()> onAppeared, bool isSt
     if (endZone) endZone->gameObject()->SetActive(false);
     BuildNavigation();
     ConfirmRoll(isStartTile);
+    // Once it stands its animation has nothing more to play: a controller left on would write
+    // the same pose every frame, for every island of the chain.
+    RoutineHelper::DelayedCall(
+        kRiseSeconds, [this] { if (anim) anim->SetEnabled(false); }, {.owner = this});
     if (isStartTile) {
         if (onAppeared) onAppeared();
         return;

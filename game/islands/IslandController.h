@@ -34,6 +34,7 @@ public:
     static constexpr float kFoliageNodeSeconds = 0.5f;
     static constexpr float kEvolvePopupDelay = 0.5f;       // s from the evolution to the die popup
     static constexpr float kEvolveElitePopupDelay = 1.5f;
+    static constexpr float kRiseSeconds = 1.3f;            // "SpawnIsland" (1.2 s) and into "Idle"
 
     // Raised when an island's foliage has started to grow (the level zone icons listen).
     static inline Event<> ChangeLevelZoneUI;

@@ -260,6 +260,10 @@ void IslandsManager::ConfirmIsland() {
     island->AnimateAppear(nullptr, false, [this, ref, generation] {
         if (ref && generation == appearGeneration_) IslandSpawned(*ref);
     });
+    // Islands two behind are out of sight and out of reach (their meshes are gone): put away,
+    // so thirty islands cost a run no more than three.
+    for (size_t i = 0; i + 1 < islands.size(); ++i)
+        if (islands[i]) islands[i]->gameObject()->SetActive(false);
     islands.emplace_back(island);
     OnIslandChanged.Invoke();
 }

@@ -46,6 +46,10 @@ TEST_F(IslandRunTest, ThirtyIslandsEndAtTheBossAndTheRunIsWon) {
     EXPECT_EQ(islands->islandIdx, IslandsManager::kMaxIslands);
     EXPECT_EQ(islands->islands.size(), static_cast<size_t>(IslandsManager::kMaxIslands + 1));  // and the start island
     EXPECT_EQ(islands->CurrentIsland()->type, DiceSideType::BossCombat);
+    // Only the boss island and the one before it are still out.
+    int shown = 0;
+    for (const Ref<IslandController>& island : islands->islands) shown += island->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 2);
     EXPECT_FALSE(boss.empty());
     EXPECT_GE(elites, 1) << "an elite side is added until one is thrown";
     EXPECT_GE(campfires, 1) << "a campfire side follows every elite island";

@@ -1,7 +1,9 @@
 // Cutting props with the knife on the real engine and real Bullet: the knife's rays find the
 // props on its line and cut each once; the halves are closed bodies that keep the prop's
 // volume, fall with gravity, drift apart and are destroyed after their lifetime; one slice id
-// cuts an object once; a turned and scaled prop is cut where the world plane lies.
+// cuts an object once; a knife's animation event cuts; a turned and scaled prop is cut where
+// the world plane lies.
+#include "engine/anim/AnimationController.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -96,6 +98,29 @@ TEST_F(SliceableTest, TheKnifeCutsThePropsOnItsLineIntoFallingHalvesThatVanish) 
     Frames(static_cast<int>(3.1f * 60));
     ASSERT_EQ(Props().size(), 1u);
     EXPECT_EQ(Props()[0]->node().position().x, 4);
+}
+
+// Nothing in the game calls AttemptCut; a knife's animation does, through its event.
+TEST_F(SliceableTest, AKnifesAnimationEventCutsWhatLiesOnItsLine) {
+    Crate({0, 0.5f, 3});
+    Frames(2);
+    Knife* knife = KnifeAlong({0.2f, 0.3f, 0}, {0.2f, 0.3f, 1});
+    auto data = std::make_shared<AnimationControllerData>();
+    AnimState cut;
+    cut.name = "Cut";
+    cut.length = 0.2f;
+    AnimEventKey event;
+    event.time = 0.1f;
+    event.function = "AttemptCut";
+    cut.events.push_back(event);
+    data->states.push_back(cut);
+    data->Resolve();
+    auto* anim = knife->gameObject()->AddComponent<AnimationController>(data);
+    Frames(1);
+    EXPECT_EQ(Props().size(), 1u);  // not yet: the event is a tenth of a second in
+    anim->Play("Cut", 0);
+    Frames(12);
+    EXPECT_EQ(Props().size(), 2u);
 }
 
 TEST_F(SliceableTest, OneSliceIdCutsAnObjectOnceAndAHalfCanBeCutAgainByANewOne) {

@@ -31,6 +31,7 @@ shot board.png 370 --autoplay
 shot fight.png 820 --autoplay  # seed 1's first fight, its enemies closing in
 shot close_weapons.png 160 --fight Axe,BallAndChain,Daggers,DashSlice --enemies 'Walker*4,Archer*2'  # a dash's trail fading
 shot melee_fight.png 150 --fight Club,BoneClub,Sword,MagicSword --enemies 'Walker*4,Jumper' --loop 3 --seed 3
+shot weapons_fight.png 170 --fight Boomerang,Ravens,Spear,Shuriken,BlowPipe,Sword,BallAndChain --enemies 'Walker*8,Archer*3,Jumper*3' --loop 6  # every enemy's bar
 shot board_tall.png 370 --autoplay --window 1080x2340 --safe-area 130,70
 shot board_tablet.png 370 --autoplay --window 1536x2048
 # The settings popup over home comes from the framing test, which opens it on the game's canvas.

@@ -102,12 +102,18 @@ void ScrollView::Update() {
     }
     const Vec2 wheel = Input::mouseScrollDelta();
     if (wheel != Vec2(0, 0) && ContainsScreenPoint(pointer)) {
-        const Vec2 most = MaxOffset();
         const Vec2 step = Allowed({-wheel.x, -wheel.y}) * params.wheelStep;
-        offset_ = {std::clamp(offset_.x - step.x, 0.f, most.x), std::clamp(offset_.y + step.y, 0.f, most.y)};
-        velocity_ = {0, 0};
-        ApplyOffset();
-        return;
+        const float rate = std::min(params.decelerationRate, 0.999f);
+        if (rate <= 0) {
+            const Vec2 most = MaxOffset();
+            offset_ = {std::clamp(offset_.x - step.x, 0.f, most.x), std::clamp(offset_.y + step.y, 0.f, most.y)};
+            velocity_ = {0, 0};
+            ApplyOffset();
+            return;
+        }
+        // A notch glides: coasting from v slows to nothing over v / -ln(rate), so this speed
+        // carries the content one step further; quick notches add up.
+        Fling(velocity_ + Vec2(-step.x, step.y) * -std::log(rate));
     }
     Coast(dt);
 }

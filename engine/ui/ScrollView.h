@@ -4,7 +4,8 @@
 // same object so nothing outside the viewport shows. The content should be a child anchored at
 // the viewport's top-left with its pivot there (a GridLayout gives it its height).
 //
-// A press that travels more than `dragThreshold` pixels becomes a scroll: the button under it
+// A wheel notch glides one `wheelStep` on, slowing as a fling does (it jumps the step when
+// there is no coasting). A press that travels more than `dragThreshold` pixels becomes a scroll: the button under it
 // is let go without a click. The offset never leaves [0, content size - viewport size].
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -20,7 +21,7 @@ struct ScrollParams {
     // Share of the coasting speed left after one second, in [0, 1): 0 stops at the release.
     float decelerationRate = 0.135f;
     float dragThreshold = 12;  // screen pixels, >= 0
-    float wheelStep = 120;     // canvas units per wheel notch, >= 0
+    float wheelStep = 120;     // canvas units a wheel notch carries the content, >= 0
     float maxSpeed = 8000;     // canvas units per second, > 0
     float stopSpeed = 5;       // canvas units per second under which coasting ends, >= 0
 };

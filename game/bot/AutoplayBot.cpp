@@ -50,8 +50,16 @@ float WeightOf(const std::string& name, const std::string& mode) {
     if (name == "SkipButton") return 0.15f;
     if (name == "RerollButton" || name == "RejectButton") return 0.35f;
     if (name.starts_with("Advert")) return 0.5f;  // the rewarded advert buttons
+    // Between runs: now and then a look at the talent cards, a pull when it is affordable.
+    if (name == "CardsButton" || name == "SkillsButton") return 0.4f;
+    if (name == "PullButton") return 2.f;
+    if (name == "CharacterButton" || name == "UpgradesButton" || name == "TrophyRoadButton") return 0.1f;
     return 1.f;
 }
+
+// A card's stats show for two seconds; now and then the bot skips them.
+constexpr float kSkipRevealChancePerLook = 0.2f;
+constexpr const char* kPulledPrefix = "Talent card pulled: ";
 
 // While an advert plays the bot mostly watches; now and then it gives up and closes it (about
 // one advert in four at the default think time).
@@ -71,10 +79,12 @@ class AutoplayBot::Watcher : public LogSink {
 public:
     int coinsSpent = 0;
     int fightsWon = 0;
+    int cardsPulled = 0;
     std::string waitingFor;
     void Write(const LogRecord& r) override {
         const std::string& m = r.msg;
         if (m == "Combat complete, zoom out!") ++fightsWon;
+        if (m.starts_with(kPulledPrefix)) ++cardsPulled;
         if (m.starts_with(kSpentPrefix)) coinsSpent += std::atoi(m.c_str() + std::char_traits<char>::length(kSpentPrefix));
         for (const char* prefix : {"No Popup with name: ", "No panel with name: "})
             if (m.starts_with(prefix)) waitingFor = m.substr(std::char_traits<char>::length(prefix));
@@ -106,7 +116,7 @@ std::string AutoplayBot::Line(int index, int total, const BotRunResult& r) {
     const std::string reached = r.island ? "islands, island " + std::to_string(*r.island) : "loop " + std::to_string(r.loops);
     return "Run " + std::to_string(index) + "/" + std::to_string(total) + ": " + r.result + "; " + reached + ", fights " + std::to_string(r.fights) + " (won " + std::to_string(r.fightsWon) +
            "), perks " + std::to_string(r.perksTaken) + ", tiles landed " + std::to_string(r.tilesLanded) + ", rolls " +
-           std::to_string(r.rolls) + ", coins " + std::to_string(r.coins) +
+           std::to_string(r.rolls) + ", cards pulled " + std::to_string(r.cardsPulled) + ", coins " + std::to_string(r.coins) +
            " (spent " + std::to_string(r.coinsSpent) + "), game time " + Fixed(r.gameTime, 1) +
            " s, wall time " + Fixed(r.wallTime, 2) + " s";
 }
@@ -153,7 +163,9 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Tappable() const {
     const std::vector<Button*> reached = ui->ButtonsAt(centres);
     for (size_t i = 0; i < live.size(); ++i) {
         if (reached[i] != live[i]) continue;
-        if (const float w = WeightOf(live[i]->gameObject()->name(), settings_.mode); w > 0) out.push_back({live[i], w});
+        const std::string& name = live[i]->gameObject()->name();
+        if (name == "CardsButton" && current_.rolls > 0) continue;  // the cards only between runs
+        if (const float w = WeightOf(name, settings_.mode); w > 0) out.push_back({live[i], w});
     }
     return out;
 }
@@ -188,6 +200,7 @@ void AutoplayBot::BeginRun() {
     current_ = BotRunResult{};
     watcher_->coinsSpent = 0;
     watcher_->fightsWon = 0;
+    watcher_->cardsPulled = 0;
     watcher_->waitingFor.clear();
     lastArena_.Reset();
     steering_.Release();
@@ -209,6 +222,7 @@ void AutoplayBot::Record(const std::string& result) {
     }
     current_.coins = BoardPlayerData::Get().Coins();
     current_.coinsSpent = watcher_->coinsSpent;
+    current_.cardsPulled = watcher_->cardsPulled;
     current_.fightsWon = watcher_->fightsWon + (current_.won ? 1 : 0);  // the boss's fight
     current_.mode = settings_.mode;
     if (Islands()) {
@@ -342,7 +356,9 @@ void AutoplayBot::LateUpdate() {
             }
             x -= c.weight;
         }
-        Tap(chosen->button);
+        const bool watching = chosen->button->gameObject()->name() == "SkipRevealButton" &&
+                              std::uniform_real_distribution<float>(0, 1)(rng_) >= kSkipRevealChancePerLook;
+        if (!watching) Tap(chosen->button);
     }
     if (quiet >= settings_.stuckSeconds) EndRun(false, "stuck on " + TopScreen() + " (nothing changed for " +
                                                            Fixed(settings_.stuckSeconds, 0) + " s)");

@@ -49,6 +49,7 @@ struct BotRunResult {
     std::vector<std::string> perks;  ///< ids taken, in order (the starting rock not counted)
     int coins = 0;
     int coinsSpent = 0;  ///< on perks and rerolls
+    int cardsPulled = 0;  ///< talent cards pulled during the run (its start included)
     double gameTime = 0;   ///< seconds
     double wallTime = 0;   ///< seconds
     uint64_t seed = 0;     ///< the bot's seed (run k of a seed plays the same after runs 1..k-1)

@@ -38,7 +38,7 @@ std::string RunReportLine(int index, const BotRunResult& r) {
         {"coins", r.coins},
         {"gemsEarned", f.gemsEarned},
         {"gemsSpent", f.gemsSpent},
-        {"cardsPulled", nullptr},
+        {"cardsPulled", r.cardsPulled},
         {"damageDealt", f.damageDealt},
         {"damageTaken", f.damageTaken},
         {"damageBySource", f.damageBySource},

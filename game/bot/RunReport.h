@@ -1,7 +1,7 @@
 #pragma once
 // The bot's run report: one JSON object per line and run, for soak and balance tools.
-// Figures a run has no system for are null, not 0: "island" in a board run, "cardsPulled" until
-// the cards fill it in here.
+// Figures a run has no system for are null, not 0: "island" in a board run. "cardsPulled"
+// counts the talent cards pulled during the run.
 #include <cstdio>
 #include <memory>
 #include <string>

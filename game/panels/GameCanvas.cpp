@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/panels/BoardAreaReporter.h"
+#include "game/panels/BottomBarBuilder.h"
+#include "game/panels/BottomBarUI.h"
 #include "game/panels/HomeUI.h"
 #include "game/panels/IngameUI.h"
 #include "game/panels/MainUI.h"
@@ -60,26 +62,6 @@ T* Screen(GameObject& root, const std::string& name, float grow) {
 }
 
 template <typename F> void OnClick(Button* b, F&& f) { b->onClick.Subscribe(std::forward<F>(f)); }
-
-// A pill with an icon and a number that follows the saved coins or gems.
-void CurrencyPill(SceneNode& parent, const std::string& name, IconShape icon, const Color& iconColor, Vec2 anchor,
-                  Vec2 position, TextDataDisplayer::Values value, Vec2 size = {280, 96}) {
-    GameObject* pill = Rect(parent, name, anchor, position, size);
-    RoundedImage(*pill, Palette::kShade, static_cast<int>(size.y * 0.5f))->raycastTarget = false;
-    const float iconSize = size.y - 12;
-    GameObject* iconGo = Rect(pill->node(), "Icon", {0, 0.5f}, {8, 0}, {iconSize, iconSize});
-    auto* img = iconGo->AddComponent<UiImage>();
-    img->SetSprite(SpriteFactory::Icon(icon, 128));
-    img->color = iconColor;
-    img->raycastTarget = false;
-    GameObject* text = GameObject::CreateChild(pill->node(), "Amount");
-    text->AddComponent<RectNode>()->Stretch({iconSize + 16, 0, 26, 0});
-    Label(*text, "0", size.y * 0.58f)->hAlign = HorizontalAlign::Right;
-    text->SetActive(false);
-    auto* shown = text->AddComponent<TextDataDisplayer>();
-    shown->values = {value};
-    text->SetActive(true);
-}
 
 // A plain pill with a label in it (the loop counter).
 TextLabel* InfoPill(SceneNode& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 position,
@@ -214,6 +196,12 @@ void BuildMain(GameObject& root, CanvasController& cc) {
     OnClick(roll, [main] { main->ClickedRollDice(); });
     OnClick(pause, [main] { main->PauseGame(); });
     OnClick(map, [main] { main->ClickedMap(); });
+    // The talent cards, in reach between rolls; the cards screen comes back here.
+    Button* cards = RoundButton(n, "CardsButton", IconShape::Star, Palette::kPurple, {0, 0}, {40, 150}, 150);
+    GameObject* cardsCaption = Rect(n, "CardsCaption", {0, 0}, {40, 104}, {150, 44});
+    Label(*cardsCaption, "CARDS", 32, Palette::kWhite);
+    OnClick(cards, [main] { main->ClickedTalentCards(); });
+    main->talentCardsBtn = cards;
     main->rollButton = roll;
     main->pauseBtn = pause;
     main->mapBtn = map;
@@ -238,7 +226,7 @@ void BuildIngame(GameObject& root, CanvasController& cc) {
 
 }  // namespace
 
-GameObject* BuildGameCanvas() {
+GameObject* BuildGameCanvas(const std::vector<CanvasPart>& parts) {
     if (CanvasController::HasInstance()) return CanvasController::Instance()->gameObject();
     GameObject* root = GameObject::Create("Canvas");
     root->SetActive(false);  // the controller wakes once its arrays are filled
@@ -248,6 +236,10 @@ GameObject* BuildGameCanvas() {
     BuildHome(*root, *cc);
     BuildMain(*root, *cc);
     BuildIngame(*root, *cc);
+    BottomBarUI* bar = BuildBottomBar(*root, *cc);
+    for (const CanvasPart& part : parts)
+        if (part) part(*root, *cc, *bar->gameObject());
+    BuildTutorial(*root, *bar);
     cc->popups.push_back(BuildPausePopup(root->node())->gameObject());
     cc->popups.push_back(BuildSettingsPopup(root->node())->gameObject());
     BuildTilePopups(root->node(), *cc);

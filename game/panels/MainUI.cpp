@@ -12,6 +12,7 @@
 #include "game/board/DiceThrowerPrecalc.h"
 #include "game/board/MainBoard.h"
 #include "game/framework/RoutineHelper.h"
+#include "game/panels/TalentCardsLink.h"
 #include "game/screens/CanvasController.h"
 
 namespace tl {
@@ -66,7 +67,7 @@ void MainUI::HideDiceSum() {
 }
 
 void MainUI::SetButtonsInteractable(bool on) {
-    for (Button* b : {rollButton.get(), pauseBtn.get(), mapBtn.get()})
+    for (Button* b : {rollButton.get(), pauseBtn.get(), mapBtn.get(), talentCardsBtn.get()})
         if (b) b->interactable = on;
 }
 
@@ -134,7 +135,7 @@ void MainUI::HideGoalText() {
 void MainUI::ReadyToRoll() { SetButtonsInteractable(true); }
 
 void MainUI::ClickedTalentCards() {
-    Close([] { CanvasController::Open(CanvasController::Panels::TalentCards); });
+    Close([] { TalentCardsLink::Open(CanvasController::Panels::Main); });
 }
 
 void MainUI::ClickedMap() {

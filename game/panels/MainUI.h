@@ -26,6 +26,7 @@ public:
     Ref<Button> rollButton;
     Ref<Button> pauseBtn;
     Ref<Button> mapBtn;
+    Ref<Button> talentCardsBtn;  ///< opens the talent cards, which come back here; live with the roll
     Ref<AnimationController> rollButtonAnim;  ///< triggers "Effect1", "Effect2", "Effect3"
     std::vector<Ref<GameObject>> inventoryWeapons;
     Ref<UiImage> progressFill;

@@ -122,4 +122,24 @@ Button* RoundButton(SceneNode& parent, const std::string& name, IconShape icon, 
     return ScreenBuilder::RoundButton(parent, name, icon, color, anchor, position, diameter);
 }
 
+GameObject* CurrencyPill(SceneNode& parent, const std::string& name, IconShape icon, const Color& iconColor, Vec2 anchor,
+                         Vec2 position, TextDataDisplayer::Values value, Vec2 size) {
+    GameObject* pill = Rect(parent, name, anchor, position, size);
+    RoundedImage(*pill, Palette::kShade, static_cast<int>(size.y * 0.5f))->raycastTarget = false;
+    const float iconSize = size.y - 12;
+    GameObject* iconGo = Rect(pill->node(), "Icon", {0, 0.5f}, {8, 0}, {iconSize, iconSize});
+    auto* img = iconGo->AddComponent<UiImage>();
+    img->SetSprite(SpriteFactory::Icon(icon, 128));
+    img->color = iconColor;
+    img->raycastTarget = false;
+    GameObject* text = GameObject::CreateChild(pill->node(), "Amount");
+    text->AddComponent<RectNode>()->Stretch({iconSize + 16, 0, 26, 0});
+    Label(*text, "0", size.y * 0.58f)->hAlign = HorizontalAlign::Right;
+    text->SetActive(false);
+    auto* shown = text->AddComponent<TextDataDisplayer>();
+    shown->values = {value};
+    text->SetActive(true);
+    return pill;
+}
+
 }  // namespace tl::ui_kit

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/screens/ScreenBuilder.h"
+#include "game/screens/TextDataDisplayer.h"
 
 namespace tl {
 
@@ -66,6 +67,10 @@ Button* BigButton(SceneNode& parent, const std::string& name, const std::string&
 // A round icon button.
 Button* RoundButton(SceneNode& parent, const std::string& name, IconShape icon, const Color& color, Vec2 anchor,
                     Vec2 position, float diameter);
+
+// A pill with an icon and a number that follows the saved coins or gems.
+GameObject* CurrencyPill(SceneNode& parent, const std::string& name, IconShape icon, const Color& iconColor, Vec2 anchor,
+                         Vec2 position, TextDataDisplayer::Values value, Vec2 size = {280, 96});
 
 }  // namespace ui_kit
 }  // namespace tl

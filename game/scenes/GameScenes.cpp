@@ -30,6 +30,7 @@
 #include "game/perks/PerkContent.h"
 #include "game/perks/PlayerPerks.h"
 #include "game/talents/PlayerTalentCards.h"
+#include "game/cards/TalentCardsScreen.h"
 #include "game/pools/ObjectPool.h"
 #include "game/scenes/ArenaSeams.h"
 #include "game/scenes/IslandPlaySeams.h"
@@ -99,7 +100,7 @@ void BuildGameScene(Scene& scene) {
             if (GameObject* d = scene.FindByName(die)) counter->GetComponent<MoveCounterCanvas>()->keepClearOf.push_back(d);
         BuildBoardHeroBars(*hero, kBoardHeroBarHeight);
     }
-    BuildGameCanvas();
+    BuildGameCanvas({BuildTalentCardsScreen});
     // Created with the first board; it opens the home panel and survives the reloads.
     GameManager::Instance();
 }

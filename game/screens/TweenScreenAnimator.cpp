@@ -21,6 +21,11 @@ const TweenScreenAnimator::Clip* TweenScreenAnimator::Find(const std::string& st
     return nullptr;
 }
 
+float TweenScreenAnimator::Duration(const std::string& state) const {
+    const Clip* clip = Find(state);
+    return clip ? clip->duration : 0.f;
+}
+
 bool TweenScreenAnimator::HasState(const std::string& state) const { return Find(state) != nullptr; }
 
 void TweenScreenAnimator::Play(const std::string& state) {

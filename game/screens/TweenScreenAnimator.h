@@ -23,6 +23,8 @@ public:
     void Play(const std::string& state) override;
     void Restart(const std::string& state) override;
     const std::string& CurrentState() const override { return current_; }
+    // The clip's length in seconds; 0 when there is no such state.
+    float Duration(const std::string& state) const;
 
 protected:
     // A deactivated screen stops its animation where it is; nothing fires later.

@@ -201,7 +201,8 @@ TEST_F(ExecutableTest, RunReportHasOneObjectPerRunMatchingItsLine) {
         EXPECT_GE(j["coinsEarned"].get<int>(), 0);
         EXPECT_GE(j["damageTaken"].get<double>(), 0);
         EXPECT_GT(j["gameTime"].get<double>(), 0);
-        EXPECT_TRUE(j["island"].is_null() && j["cardsPulled"].is_null()) << "a board run reaches no island; no cards yet";
+        EXPECT_TRUE(j["island"].is_null()) << "a board run reaches no island";
+        EXPECT_TRUE(Contains(printed[i], "cards pulled " + std::to_string(j["cardsPulled"].get<int>()) + ","));
         for (const char* key : {"weapons", "gemsEarned", "gemsSpent", "damageDealt", "wallTime", "tilesLanded", "talentLevel"})
             EXPECT_TRUE(j.contains(key)) << key;
         // The per-fight figures add up to the run's, and agree with the printed line.

@@ -157,5 +157,31 @@ TEST_F(ScrollViewTest, AFlingCoastsSlowingByTheRateAndStopsAtTheEnd) {
     EXPECT_EQ(scroll->velocity(), Vec2(0, 0)) << "a finger catches coasting content";
 }
 
+TEST_F(ScrollViewTest, AWheelNotchGlidesAboutOneStepAndQuickNotchesAddUp) {
+    Build(12);  // 660 to scroll
+    scroll->params.decelerationRate = 0.135f;
+    Input::InjectMouseMove(Centre(Cell(4)));
+    Input::InjectWheel({0, -1});
+    Frames(2);
+    const float early = scroll->offset().y;
+    EXPECT_GT(early, 0.f);
+    EXPECT_LT(early, 60.f) << "it glides instead of jumping the whole step";
+    Frames(240);
+    EXPECT_EQ(scroll->velocity(), Vec2(0, 0));
+    EXPECT_NEAR(scroll->offset().y, 120.f, 6.f) << "one notch, about one step";
+    for (int i = 0; i < 3; ++i) {
+        Input::InjectWheel({0, -1});
+        Frames(1);
+    }
+    Frames(240);
+    EXPECT_NEAR(scroll->offset().y, 480.f, 20.f) << "three more notches, about three steps";
+    for (int i = 0; i < 5; ++i) {
+        Input::InjectWheel({0, -1});
+        Frames(1);
+    }
+    Frames(240);
+    EXPECT_FLOAT_EQ(scroll->offset().y, 660) << "the glide stops at the last row";
+}
+
 }  // namespace
 }  // namespace tl

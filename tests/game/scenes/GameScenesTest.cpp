@@ -8,6 +8,7 @@
 #include "game/board/MainBoard.h"
 #include "game/feedback/FlashEffect.h"
 #include "game/feedback/ScaleEffect.h"
+#include "game/panels/BottomBarUI.h"
 #include "game/panels/HomeUI.h"
 #include "game/panels/MainUI.h"
 #include "game/panels/SplashScreen.h"
@@ -29,13 +30,17 @@ TEST_F(GameTest, ThePreloaderWaitsForTheSdkThenTheBoardOpensOnHome) {
     ASSERT_NE(MainBoard::Instance(), nullptr);
     ASSERT_NE(CanvasController::GetPanel<HomeUI>(), nullptr);
     EXPECT_TRUE(CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf());
-    EXPECT_TRUE(log->Contains("No Overlay with name: BottomBar")) << "the bottom bar is a later screen";
+    EXPECT_FALSE(log->Contains("No Overlay with name: BottomBar"));
+    BottomBarUI* bar = CanvasController::GetOverlay<BottomBarUI>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeSelf()) << "home opens with the bottom bar";
 
     Frames(20);  // the home panel's opening
     ASSERT_TRUE(Tap("Canvas/Home/PlayButton"));
     MainUI* main = CanvasController::GetPanel<MainUI>();
     ASSERT_TRUE(FramesUntil([&] { return main->gameObject()->activeSelf(); }, 120));
     EXPECT_FALSE(CanvasController::GetPanel<HomeUI>()->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->gameObject()->activeSelf()) << "the play button closes the bar";
     ASSERT_TRUE(FramesUntil([&] { return main->goalBox && main->goalBox->activeSelf(); }, 60));
     EXPECT_EQ(main->goalText->text, "DEFEAT THE BOSS\r\nPass around 3 times to fight");
 }

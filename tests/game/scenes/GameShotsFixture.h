@@ -4,6 +4,7 @@
 // build's screenshots folder. Open() is false without a display (the test skips).
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include "GameFixture.h"
@@ -24,8 +25,10 @@ protected:
         ScreenSounds::SetPlayer(nullptr);
         UIQueue::ClearQueue();
     }
-    // `settle`: frames after the play button, for the main panel's opening.
-    bool Open(int settle = 60) {
+    // `settle`: frames after the play button, for the main panel's opening. `beforeLoad` runs
+    // once the engine exists, before the first scene (to set saved values); without `play` the
+    // game stays on the home panel.
+    bool Open(int settle = 60, const std::function<void()>& beforeLoad = nullptr, bool play = true) {
         SdlPlatformOptions window;
         window.width = 1080;
         window.height = 1920;
@@ -41,10 +44,11 @@ protected:
         engine->AddModule<PhysicsModule>();
         engine->AddModule<AudioUpdateModule>();
         PrepareGame();
+        if (beforeLoad) beforeLoad();
         SceneManager::LoadScene(0);
         for (int i = 0; i < 120 && SceneManager::GetActiveScene()->buildIndex() != 1; ++i) Frame();
         Frames(30);
-        if (!Tap("Canvas/Home/PlayButton")) return false;
+        if (play && !Tap("Canvas/Home/PlayButton")) return false;
         Frames(settle);
         return renderer->ok();
     }

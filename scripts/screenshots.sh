@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures in docs/ from the built game under Xvfb: the splash, home, the run's goal,
 # a dice throw at rest with its sum, the board in the follow pose, the settings popup, and the
-# board on a tall phone with a notch and on a tablet. Every frame counts 1/60 s in a screenshot run, so
+# board on a tall phone with a notch and on a tablet, the bottom bar and the talent cards. Every frame counts 1/60 s in a screenshot run, so
 # the same frame of the same seed is the same moment on any machine.
 #   BUILD_DIR=build ./scripts/screenshots.sh
 set -euo pipefail
@@ -43,3 +43,10 @@ echo docs/settings_popup.png
 xvfb-run -a -s "-screen 0 1080x1920x24" "$build/tests/game/scenes/scenes_tests" --gtest_filter='ArenaShotsGl.*' > /dev/null
 cp "$build/screenshots/boss_arena.png" docs/boss_arena.png
 echo docs/boss_arena.png
+# The talent cards: the bottom bar as the skills button unlocks, the cards screen, a reveal and a
+# merge, from their shot test on the game's canvas.
+xvfb-run -a -s "-screen 0 1080x1920x24" "$build/tests/game/scenes/scenes_tests" --gtest_filter='CardsShotsGl.*' > /dev/null
+for shot in bottom_bar talent_cards talent_reveal talent_merge; do
+    cp "$build/screenshots/$shot.png" "docs/$shot.png"
+    echo "docs/$shot.png"
+done

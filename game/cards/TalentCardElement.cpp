@@ -80,8 +80,11 @@ void TalentCardElement::SetStars(int count) {
 
 int TalentCardElement::StarsShown() const { return static_cast<int>(stars.size()); }
 
+// A clear image is switched off: the renderer would still fill its quad.
 void TalentCardElement::SetAlpha(UiImage* img, float a) {
-    if (img) img->color.a = a;
+    if (!img) return;
+    img->color.a = a;
+    img->gameObject()->SetActive(a > 0.001f);
 }
 
 DelayedRoutine TalentCardElement::FadeTo(UiImage* img, float to, float seconds, DelayedRoutine& slot) {
@@ -90,9 +93,7 @@ DelayedRoutine TalentCardElement::FadeTo(UiImage* img, float to, float seconds, 
     const float from = img->color.a;
     Ref<UiImage> ref = img;
     slot = RoutineHelper::Lerp(
-        seconds, [ref, from, to](float t) {
-            if (UiImage* i = ref.get()) i->color.a = from + (to - from) * t;
-        },
+        seconds, [this, ref, from, to](float t) { SetAlpha(ref.get(), from + (to - from) * t); },
         nullptr, {.unscaledTime = true, .owner = gameObject()});
     return slot;
 }
@@ -103,7 +104,15 @@ void TalentCardElement::SetFlipAngle(float degrees) {
         const float squeeze = std::max(std::abs(std::cos(flipAngle_ * 3.14159265f / 180.f)), 0.02f);
         b->node().SetLocalScale({squeeze, 1, 1});
     }
-    if (GameObject* back = backSide.get()) back->SetActive(flipAngle_ > 90.f);
+    // Face down, only the back is drawn: the face under it would cost its fill for nothing.
+    const bool backShown = flipAngle_ > 90.f;
+    if (GameObject* back = backSide.get()) back->SetActive(backShown);
+    if (GameObject* b = body.get())
+        for (SceneNode* child : b->node().children())
+            if (child->gameObject() != backSide.get() && child->gameObject() != newTag.get())
+                child->gameObject()->SetActive(!backShown);
+    if (backShown)
+        if (GameObject* tag = newTag.get()) tag->SetActive(false);
 }
 
 void TalentCardElement::SetCardShowing() {
@@ -148,7 +157,6 @@ void TalentCardElement::ShowDropShadow(bool force) { SetShown(dropShadow.get(), 
 void TalentCardElement::HideDropShadow(bool force) { SetShown(dropShadow.get(), 0, force, kShadowSeconds, shadowTween_); }
 
 void TalentCardElement::ShowGlow(bool force) {
-    if (UiImage* g = glow.get()) g->gameObject()->SetActive(true);
     SetShown(glow.get(), glowAlpha, force, kGlowUpSeconds, glowTween_);
 }
 void TalentCardElement::HideGlow(bool force) { SetShown(glow.get(), 0, force, kGlowDownSeconds, glowTween_); }

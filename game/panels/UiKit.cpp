@@ -134,7 +134,9 @@ GameObject* CurrencyPill(SceneNode& parent, const std::string& name, IconShape i
     img->raycastTarget = false;
     GameObject* text = GameObject::CreateChild(pill->node(), "Amount");
     text->AddComponent<RectNode>()->Stretch({iconSize + 16, 0, 26, 0});
-    Label(*text, "0", size.y * 0.58f)->hAlign = HorizontalAlign::Right;
+    TextLabel* amount = Label(*text, "0", size.y * 0.58f);
+    amount->hAlign = HorizontalAlign::Right;
+    amount->wordWrap = false;  // a long balance stays on one line
     text->SetActive(false);
     auto* shown = text->AddComponent<TextDataDisplayer>();
     shown->values = {value};

@@ -132,7 +132,7 @@ bool RollReady() {
 }
 
 TEST_F(AutoplayBotTest, TheSecondRunStartsExactlyLikeTheFirst) {
-    AutoplayBot* bot = AddBot(2, 3);
+    AutoplayBot* bot = AddBot(2, 15);
     SceneManager::LoadScene(0);
     std::vector<RunStart> starts;
     Ref<MainBoard> seen;

@@ -129,10 +129,11 @@ void BuildHome(GameObject& root, CanvasController& cc) {
     OutlinedLabel(n, "Title", "TILELOOP", 150, {0.5f, 1}, {0, -190}, {1040, 190}, Palette::kGold, Darker(Palette::kOrange, 0.35f));
     OutlinedLabel(n, "Subtitle", "roll  -  hop  -  fight  -  loot", 52, {0.5f, 1}, {0, -385}, {1000, 80});
     BoardArea(n, 480, 560);
-    Button* play = BigButton(n, "PlayButton", "PLAY", Palette::kGreen, {0.5f, 0}, {0, 330}, {700, 220}, IconShape::Play, 116);
+    // The two ways to play side by side, above the bottom bar.
+    Button* play = BigButton(n, "PlayButton", "PLAY", Palette::kGreen, {0.5f, 0}, {-215, 285}, {550, 220}, IconShape::Play, 110);
     OnClick(play, [home] { home->Play(); });
     // The second way to play: the chain of islands.
-    Button* islands = BigButton(n, "IslandsButton", "ISLANDS", Palette::kBlue, {0.5f, 0}, {0, 150}, {560, 150}, IconShape::Die, 72);
+    Button* islands = BigButton(n, "IslandsButton", "ISLANDS", Palette::kBlue, {0.5f, 0}, {300, 285}, {400, 220}, IconShape::Count, 74);
     OnClick(islands, [home] { home->PlayIslands(); });
     cc.panels.push_back(home->gameObject());
 }

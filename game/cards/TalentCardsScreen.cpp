@@ -16,6 +16,7 @@
 #include "game/cards/TalentCardsUI.h"
 #include "game/panels/UiKit.h"
 #include "game/screens/CanvasController.h"
+#include "game/screens/SafeAreaFit.h"
 #include "game/screens/TweenScreenAnimator.h"
 
 namespace tl {
@@ -100,7 +101,9 @@ TalentCardsOverlay* BuildOverlay(GameObject& root) {
     auto* o = go->AddComponent<TalentCardsOverlay>();
     SceneNode& n = go->node();
 
-    GameObject* fade = Fill(n, "Fade");
+    // The fade reaches past the safe area, over the notch and the system bars.
+    GameObject* fade = GameObject::CreateChild(n, "Fade");
+    fade->AddComponent<RectNode>()->Stretch({-40, -400, -40, -400});
     auto* fadeImg = fade->AddComponent<UiImage>();
     fadeImg->color = {0.03f, 0.02f, 0.1f, 0};  // stops taps on the grid while it shows
     fade->SetActive(false);
@@ -181,6 +184,7 @@ TalentCardsUI* BuildTalentCardsScreen(GameObject& root, CanvasController& cc, Ga
     BuildPullButton(*ui, n);
 
     ui->talentCardsOverlay = BuildOverlay(root);
+    if (auto* fit = root.GetComponent<SafeAreaFit>()) fit->screens.push_back(ui->talentCardsOverlay->GetComponent<RectNode>());
     // The way out lies on the reveal layer, so it answers also while a card is revealed.
     Button* close = RoundButton(ui->talentCardsOverlay->node(), "CloseButton", IconShape::Cross, Palette::kRed, {1, 1},
                                 {-30, -28}, 130);

@@ -75,15 +75,20 @@ BottomBarButton* BarButton(SceneNode& bar, const std::string& name, const std::s
 }  // namespace
 
 BottomBarUI* BuildBottomBar(GameObject& canvasRoot, CanvasController& cc) {
+    // The overlay fills the safe area (the canvas fits it like a panel); the bar stands at its
+    // bottom edge, clear of the system bars.
     GameObject* go = GameObject::CreateChild(canvasRoot.node(), "BottomBar");
     go->SetActive(false);
-    go->AddComponent<RectNode>()->SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSize({0, kBarHeight});
+    go->AddComponent<RectNode>()->Stretch();
     auto* bar = go->AddComponent<BottomBarUI>();
+    GameObject* strip = GameObject::CreateChild(go->node(), "Bar");
+    auto* stripRect = strip->AddComponent<RectNode>();
+    stripRect->SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSize({0, kBarHeight});
     // It reaches below the screen's edge so the system bar area under it is not bare.
-    GameObject* back = GameObject::CreateChild(go->node(), "Back");
-    back->AddComponent<RectNode>()->Stretch({-20, -200, -20, 0});
+    GameObject* back = GameObject::CreateChild(strip->node(), "Back");
+    back->AddComponent<RectNode>()->Stretch({-20, -400, -20, 0});
     RoundedImage(*back, {0.12f, 0.1f, 0.24f, 0.96f}, 40, 5, {1, 1, 1, 0.2f});  // stops taps reaching the board
-    SceneNode& n = go->node();
+    SceneNode& n = strip->node();
     const float step = kButtonWidth;
     bar->levelBtn = BarButton(n, "LevelButton", "PLAY", IconShape::Die, -2 * step);
     bar->characterBtn = BarButton(n, "CharacterButton", "HERO", IconShape::Shield, -1 * step);
@@ -105,8 +110,7 @@ BottomBarUI* BuildBottomBar(GameObject& canvasRoot, CanvasController& cc) {
 
     // The overlay's own opening and closing: a slide up from below the screen.
     auto* anim = go->AddComponent<TweenScreenAnimator>();
-    RectNode* rect = go->GetComponent<RectNode>();
-    auto pose = [rect](float shown) { rect->anchoredPosition.y = -(kBarHeight + 40) * (1 - shown); };
+    auto pose = [stripRect](float shown) { stripRect->anchoredPosition.y = -(kBarHeight + 440) * (1 - shown); };
     anim->AddClip({bar->defaultAnimOpenName, 0.25f, UI_ElementBase::kOpenAnimationCompleteEvent,
                    [pose](float t) { pose(1 - (1 - t) * (1 - t)); }});
     anim->AddClip({bar->defaultAnimCloseName, 0.2f, UI_ElementBase::kCloseAnimationCompleteEvent,
@@ -116,7 +120,7 @@ BottomBarUI* BuildBottomBar(GameObject& canvasRoot, CanvasController& cc) {
     return bar;
 }
 
-void BuildTutorial(GameObject& canvasRoot, BottomBarUI& bar) {
+GameObject* BuildTutorial(GameObject& canvasRoot, BottomBarUI& bar) {
     GameObject* holder = GameObject::CreateChild(canvasRoot.node(), "Tutorial");
     holder->AddComponent<RectNode>()->Stretch();
     holder->SetActive(false);
@@ -156,6 +160,7 @@ void BuildTutorial(GameObject& canvasRoot, BottomBarUI& bar) {
     data.hideClipName = "Hide";
     tutorial->tutorialSteps.push_back(data);
     holder->SetActive(true);
+    return holder;
 }
 
 }  // namespace tl

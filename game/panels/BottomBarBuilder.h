@@ -9,7 +9,7 @@ class GameObject;
 
 BottomBarUI* BuildBottomBar(GameObject& canvasRoot, CanvasController& cc);
 // The tutorial holder with its SkillsBottombar step pointing at the bar's skills button; it
-// lies over every screen.
-void BuildTutorial(GameObject& canvasRoot, BottomBarUI& bar);
+// lies over every screen and, like the bar, fills the safe area. Returns the holder.
+GameObject* BuildTutorial(GameObject& canvasRoot, BottomBarUI& bar);
 
 }  // namespace tl

@@ -234,22 +234,25 @@ GameObject* BuildGameCanvas(const std::vector<CanvasPart>& parts) {
     root->AddComponent<Canvas>();
     root->AddComponent<RectNode>()->Stretch();
     auto* cc = root->AddComponent<CanvasController>();
+    // Screens, the bar, the tutorial and the layers parts add fill the safe area.
+    auto* fit = root->AddComponent<SafeAreaFit>();
     BuildHome(*root, *cc);
     BuildMain(*root, *cc);
     BuildIngame(*root, *cc);
     BottomBarUI* bar = BuildBottomBar(*root, *cc);
     for (const CanvasPart& part : parts)
         if (part) part(*root, *cc, *bar->gameObject());
-    BuildTutorial(*root, *bar);
+    GameObject* tutorial = BuildTutorial(*root, *bar);
     cc->popups.push_back(BuildPausePopup(root->node())->gameObject());
     cc->popups.push_back(BuildSettingsPopup(root->node())->gameObject());
     BuildTilePopups(root->node(), *cc);
     cc->fadeToBlackImage = ScreenBuilder::FadeToBlack(root->node());
     // Last, so it lies over every screen: swallows taps while a screen animates.
     cc->interactionBlocker = ScreenBuilder::InteractionBlocker(root->node());
-    auto* fit = root->AddComponent<SafeAreaFit>();
-    for (const auto& panel : cc->panels)
-        if (panel) fit->screens.push_back(panel->GetComponent<RectNode>());
+    for (const auto* list : {&cc->panels, &cc->overlays})
+        for (const auto& screen : *list)
+            if (screen) fit->screens.push_back(screen->GetComponent<RectNode>());
+    fit->screens.push_back(tutorial->GetComponent<RectNode>());
     root->SetActive(true);
     return root;
 }

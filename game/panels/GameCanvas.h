@@ -14,7 +14,8 @@ class Scene;
 class CanvasController;
 
 // A screen built by a later module onto the canvas: it gets the canvas root, the controller and
-// the bottom bar (a panel goes under the bar, a layer in front of it after it).
+// the bottom bar (a panel goes under the bar, a layer in front of it after it). A layer that
+// should keep clear of notches and system bars joins the root's SafeAreaFit screens.
 using CanvasPart = std::function<void(GameObject& root, CanvasController& cc, GameObject& bottomBar)>;
 
 // Builds the canvas unless one exists; returns its root.

@@ -20,7 +20,7 @@ TEST_F(CardsTest, AFreshInstallShowsLevelSelectedAndTheRestLocked) {
     EXPECT_EQ(BottomBarUI::PlayerLevel(), 1);
     EXPECT_EQ(TutorialUI::Instance()->currentActiveStep, TutorialStep::None);
     // The locked skills button says when it opens instead of opening the cards.
-    ASSERT_TRUE(Tap("Canvas/BottomBar/SkillsButton"));
+    ASSERT_TRUE(Tap("Canvas/BottomBar/Bar/SkillsButton"));
     EXPECT_FALSE(cards->isActiveAndEnabled());
     EXPECT_EQ(bar->unlockAtLevelNotificationText->text, "Unlocks lvl 2");
 }
@@ -45,7 +45,7 @@ TEST_F(CardsTest, ANewPlayerFindsTheSkillsButtonAfterTheFirstRun) {
     EXPECT_EQ(tutorial->currentActiveStep, TutorialStep::SkillsBottombar);
     EXPECT_TRUE(tutorial->Find(TutorialStep::SkillsBottombar)->gameObject->activeSelf());
     // The finger's button opens the cards and the finger goes.
-    ASSERT_TRUE(Tap("Canvas/BottomBar/SkillsButton"));
+    ASSERT_TRUE(Tap("Canvas/BottomBar/Bar/SkillsButton"));
     Frames(30);
     EXPECT_TRUE(cards->isActiveAndEnabled());
     EXPECT_EQ(tutorial->currentActiveStep, TutorialStep::None);
@@ -65,9 +65,9 @@ TEST_F(CardsTest, LockedButtonsShowTheLevelThatUnlocksThemOverThemselves) {
         B type;
         const char* text;
     };
-    for (const Case& c : {Case{"Canvas/BottomBar/UpgradesButton", B::Upgrades, "Unlocks lvl 3"},
-                          Case{"Canvas/BottomBar/TrophyRoadButton", B::TrophyRoad, "Unlocks lvl 5"},
-                          Case{"Canvas/BottomBar/CharacterButton", B::Character, "Unlocks lvl 7"}}) {
+    for (const Case& c : {Case{"Canvas/BottomBar/Bar/UpgradesButton", B::Upgrades, "Unlocks lvl 3"},
+                          Case{"Canvas/BottomBar/Bar/TrophyRoadButton", B::TrophyRoad, "Unlocks lvl 5"},
+                          Case{"Canvas/BottomBar/Bar/CharacterButton", B::Character, "Unlocks lvl 7"}}) {
         ASSERT_TRUE(Tap(c.path)) << c.path;
         EXPECT_TRUE(bar->unlockAtLevelNotification->activeSelf());
         EXPECT_EQ(bar->unlockAtLevelNotificationText->text, c.text);
@@ -90,7 +90,7 @@ TEST_F(CardsTest, TheSkillsBadgeShowsWhileAPullIsAffordableAndSkillsIsNotSelecte
     EXPECT_TRUE(badge->activeSelf()) << "a currency change refreshes it";
     OpenCards();
     EXPECT_FALSE(badge->activeSelf()) << "selected";
-    ASSERT_TRUE(Tap("Canvas/BottomBar/LevelButton"));
+    ASSERT_TRUE(Tap("Canvas/BottomBar/Bar/LevelButton"));
     EXPECT_TRUE(badge->activeSelf());
     PlayerData::Currency::SetCurrencyAmount(CurrencyType::Gems, 499);
     EXPECT_FALSE(badge->activeSelf());

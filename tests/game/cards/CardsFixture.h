@@ -44,7 +44,7 @@ protected:
         });
     }
     void OpenCards() {
-        ASSERT_TRUE(Tap("Canvas/BottomBar/SkillsButton"));
+        ASSERT_TRUE(Tap("Canvas/BottomBar/Bar/SkillsButton"));
         Frames(20);
         ASSERT_TRUE(cards->isActiveAndEnabled());
     }

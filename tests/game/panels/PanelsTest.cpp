@@ -314,6 +314,7 @@ TEST_F(PanelsTest, HomesTwoWaysToPlayFitUnderTheBoardAndIslandsStartsTheIslandLe
     const Vec4 insets{0, 40, 0, 90};
     platform.SetSafeAreaInsets(insets);
     CanvasController::Open(CanvasController::Panels::Home);
+    CanvasController::Open(CanvasController::Overlays::BottomBar);
     HomeUI* home = CanvasController::GetPanel<HomeUI>();
     GameObject* islands = UiAutomation::Find("Canvas/Home/IslandsButton");
     GameObject* play = UiAutomation::Find("Canvas/Home/PlayButton");
@@ -325,9 +326,11 @@ TEST_F(PanelsTest, HomesTwoWaysToPlayFitUnderTheBoardAndIslandsStartsTheIslandLe
         const auto [islandsLo, islandsHi] = ScreenBounds(*islands);
         const auto [playLo, playHi] = ScreenBounds(*play);
         const auto [areaLo, areaHi] = ScreenBounds(*home->node().Find("BoardArea")->gameObject());
+        const auto [barLo, barHi] = ScreenBounds(*UiAutomation::Find("Canvas/BottomBar/Bar"));
         EXPECT_GE(islandsLo.y, insets.y) << sh.name << ": clear of the bars";
-        EXPECT_LT(islandsHi.y, playLo.y) << sh.name << ": one under the other";
-        EXPECT_LE(playHi.y, areaLo.y + 1) << sh.name << ": under the board";
+        EXPECT_GE(std::min(islandsLo.y, playLo.y), barHi.y) << sh.name << ": above the bottom bar";
+        EXPECT_TRUE(islandsHi.y < playLo.y || islandsLo.x > playHi.x) << sh.name << ": apart";
+        EXPECT_LE(std::max(playHi.y, islandsHi.y), areaLo.y + 1) << sh.name << ": under the board";
     }
     platform.SetSafeAreaInsets({0, 0, 0, 0});
     platform.SetScreenSize({540, 960});

@@ -41,7 +41,7 @@ TEST_F(CardsShotsGl, TheBottomBarShowsTheSkillsButtonAsItUnlocks) {
 
 TEST_F(CardsShotsGl, TheCardsScreenAndARevealAndAMerge) {
     if (!OpenHome(true)) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(Tap("Canvas/BottomBar/SkillsButton"));
+    ASSERT_TRUE(Tap("Canvas/BottomBar/Bar/SkillsButton"));
     Frames(30);
     TalentCardsUI* cards = Cards();
     ASSERT_NE(cards, nullptr);
@@ -64,7 +64,7 @@ TEST_F(CardsShotsGl, TheCardsScreenAndARevealAndAMerge) {
     PlayerData::Currency::SetCurrencyAmount(CurrencyType::Gems, 2000);
     ASSERT_TRUE(Tap("Canvas/TalentCardsOverlay/CloseButton"));
     Frames(10);
-    ASSERT_TRUE(Tap("Canvas/BottomBar/SkillsButton"));
+    ASSERT_TRUE(Tap("Canvas/BottomBar/Bar/SkillsButton"));
     Frames(30);
     ASSERT_TRUE(Tap("Canvas/TalentCards/PullButton"));
     TalentCardsMerge* merge = cards->talentCardsOverlay->talentCardsMerge.get();

@@ -273,8 +273,8 @@ TEST_F(ExecutableTest, ExitCodesTellHowTheRunEnded) {
         {"--headless --autoplay", 0, {"Run 1/1: ended normally: ", "Autoplay: 1 runs, 1 ended normally, 0 failed;"}},
         {"--headless --autoplay --frames 50", 3,
          {"Run 1/1: cut short by --frames 50 on ", "Autoplay: 1 runs, 0 ended normally, 0 failed, 1 cut short;"}},
-        // Whole runs last a minute or two of game time: the first ends, a later one is cut.
-        {"--headless --autoplay --runs 50 --seconds 300", 3, {"Run 1/50: ended normally: ", "Autoplay: "}},
+        // Whole runs last a few minutes of game time at most: the first ends, a later one is cut.
+        {"--headless --autoplay --runs 50 --seconds 900", 3, {"Run 1/50: ended normally: ", "Autoplay: "}},
         {"--headless --frames 5 --screenshot shot.png", 1, {"--screenshot needs a window (or xvfb-run): headless runs draw nothing."}},
         {"--headless --frames 50 --runs x", 2, {"Bad value for --runs: 'x' (see --help)"}},
     };

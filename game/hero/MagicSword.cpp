@@ -61,8 +61,12 @@ void ProjectileMagicSword::FixedUpdate() {
     distMoved += step;
     const float k = std::clamp(distMoved / kFlightLength, 0.f, 1.f);
     if (GameObject* graphic = projectileGraphic.get()) {
-        if (auto* renderer = graphic->GetComponent<MeshRenderer>(); renderer && renderer->material())
-            renderer->material()->SetFloat("_Threshold", std::clamp(distMoved / kFlightLength - 0.2f, 0.f, 1.f));
+        if (auto* renderer = graphic->GetComponent<MeshRenderer>(); renderer && renderer->material()) {
+            const float threshold = std::clamp(distMoved / kFlightLength - 0.2f, 0.f, 1.f);
+            renderer->material()->SetFloat("_Threshold", threshold);
+            // Our shaders have no dissolve: the glow fades by as much instead.
+            renderer->material()->SetColor({1, 1, 1, 1 - threshold});
+        }
         graphic->node().SetLocalScale(Vec3(1 + kGrowth * k));
     }
     range = startRange * (1 + kGrowth * k);

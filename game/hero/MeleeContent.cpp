@@ -202,7 +202,10 @@ void RegisterMeleeTemplates() {
         GameObject* go = GameObject::Create("MagicSwordWave", &scene);
         go->SetLayer(combat_layers::kProjectile);
         GameObject* graphic = GameObject::CreateChild(go->node(), "Graphic");
-        graphic->AddComponent<MeshRenderer>(WaveMesh(tuning->swipeAngle * 0.8f), MaterialFor("MagicSwordWave"))->castShadows = false;
+        // A see-through glow; its dissolve fades it out (ProjectileMagicSword).
+        auto glow = std::make_shared<Material>("Unlit", "MagicSwordWave");
+        glow->blend = BlendMode::AlphaBlend;
+        graphic->AddComponent<MeshRenderer>(WaveMesh(tuning->swipeAngle * 0.8f), glow)->castShadows = false;
         auto* wave = go->AddComponent<ProjectileMagicSword>();
         wave->moveSpeed = tuning->waveSpeed;
         wave->projectileGraphic = graphic;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include "engine/core/ContentReader.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Find.h"
 #include "game/hero/BoneClub.h"
@@ -223,7 +224,19 @@ TEST_F(MeleeWeaponTest, TheMagicSwordsWaveHitsEachEnemyOnceAndIsGoneAfterTenUnit
     Steps(2);
     EXPECT_EQ(near->hits.size(), 2u);  // the swing and the wave
     ASSERT_EQ(magic->LiveProjectileCount(), 1);
-    Steps(70);  // 1.4 s at 9 units a second: 12.6 units, beyond the end of its flight
+    // Two thirds of the way it has grown by a third and is dissolved (and faded) by almost half.
+    Steps(35);
+    const std::vector<ProjectileMagicSword*> waves = FindObjectsOfType<ProjectileMagicSword>(false);
+    ASSERT_EQ(waves.size(), 1u);
+    const ProjectileMagicSword& wave = *waves[0];
+    const float k = wave.distMoved / 10;
+    EXPECT_NEAR(k, 0.64f, 0.02f);
+    EXPECT_FLOAT_EQ(wave.range, wave.startRange * (1 + 0.5f * k));
+    EXPECT_FLOAT_EQ(wave.projectileGraphic->node().localScale().x, 1 + 0.5f * k);
+    const Material* look = wave.projectileGraphic->GetComponent<MeshRenderer>()->material();
+    EXPECT_FLOAT_EQ(look->GetFloat("_Threshold"), k - 0.2f);
+    EXPECT_FLOAT_EQ(look->GetColor("_Color").a, 1 - (k - 0.2f));
+    Steps(35);  // 1.4 s at 9 units a second: 12.6 units, beyond the end of its flight
     EXPECT_EQ(near->hits.size(), 2u);
     EXPECT_EQ(mid->hits.size(), 1u);
     EXPECT_EQ(far->hits.size(), 1u);

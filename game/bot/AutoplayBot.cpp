@@ -209,7 +209,7 @@ void AutoplayBot::BeginRun() {
     islandFightsWon_ = 0;
     runStartGame_ = Time::time();
     runStartWall_ = WallNow();
-    tally_.Begin();
+    tally_.Begin(Islands());
     lastChange_ = Time::unscaledTime();
     lastSignature_.clear();
 }

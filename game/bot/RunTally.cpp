@@ -10,6 +10,8 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerWeaponBase.h"
 #include "game/hero/WeaponHit.h"
+#include "game/islands/DiceSide.h"
+#include "game/islands/IslandsManager.h"
 #include "game/popups/PerkShopPopup.h"
 #include "game/progression/PlayerData.h"
 
@@ -54,7 +56,8 @@ int TalentLevel() {
 RunTally::RunTally() {
     healthLost_ = Enemy::OnHealthLost.SubscribeScoped([this](const Enemy&, const Enemy::HealthLost& lost) {
         figures_.damageDealt += lost.amount;
-        if (inFight_ && !figures_.fights.empty()) figures_.fights.back().damageDealt += lost.amount;
+        // Between fights it is the last one's aftermath (bleeding out after the hero fell).
+        if (!figures_.fights.empty()) figures_.fights.back().damageDealt += lost.amount;
         figures_.damageBySource[SourceOf(lost)] += lost.amount;
     });
     offerDrawn_ = PerkShopPopup::OnOfferDrawn.SubscribeScoped([this](const std::vector<Perk>& offer) {
@@ -64,7 +67,8 @@ RunTally::RunTally() {
     });
 }
 
-void RunTally::Begin() {
+void RunTally::Begin(bool islands) {
+    islands_ = islands;
     figures_ = RunFigures{};
     figures_.talentLevel = TalentLevel();
     board_ = MainBoard::Instance();
@@ -117,17 +121,18 @@ void RunTally::SampleFight() {
         return;
     }
     if (oldHero_) return;
+    const double now = Time::time();
+    const bool enemies = !Enemy::allEnemies.empty();
+    if (enemies) lastEnemySeen_ = now;
     const float health = PlayerController::health();
     if (!inFight_) {
+        // A fight begins when the living hero meets enemies: an arena's, or an island's.
+        if (!enemies || PlayerController::IsDead()) return;
         inFight_ = true;
         ++figures_.fightsFought;
         heroHealth_ = health;
-        fightStart_ = Time::time();
-        const MainBoard* board = MainBoard::Instance();
-        FightFigures fight;
-        fight.loop = board ? board->loopCount : 0;
-        fight.tile = FightTile(board);
-        figures_.fights.push_back(std::move(fight));
+        fightStart_ = now;
+        figures_.fights.push_back(NewFight());
     }
     FightFigures& fight = figures_.fights.back();
     if (health < heroHealth_) {
@@ -149,6 +154,24 @@ void RunTally::SampleFight() {
         if (std::find(figures_.weapons.begin(), figures_.weapons.end(), id) == figures_.weapons.end())
             figures_.weapons.push_back(id);
     }
+    // It ends when the hero falls, or once no enemy has stood for a moment (a spawner's
+    // death calls its little ones in the same step, an island's next enemies come later).
+    if (!heroAlive_) CloseFight(false);
+    else if (!enemies && now - lastEnemySeen_ >= kQuietSeconds) CloseFight(true);
+}
+
+FightFigures RunTally::NewFight() const {
+    FightFigures fight;
+    if (islands_ && IslandsManager::HasInstance()) {
+        const IslandsManager* m = IslandsManager::Instance();
+        fight.loop = m->IslandIdx();
+        fight.tile = DiceSideTypeName(m->CurrentIslandType());
+        return fight;
+    }
+    const MainBoard* board = MainBoard::Instance();
+    fight.loop = board ? board->loopCount : 0;
+    fight.tile = FightTile(board);
+    return fight;
 }
 
 }  // namespace tl

@@ -1,9 +1,9 @@
 #pragma once
 // What one bot run did, read from the game the way an onlooker keeps score: sampled once a
 // frame, so it keeps working whatever system the figures come from. A fight is counted from
-// the frame the fighting hero appears until it is gone (won when the hero was alive at the
-// end); damage dealt is the health the enemies lost (told by each hit), damage taken the
-// hero's health lost (what a shield or a dodge stopped is not damage taken).
+// the frame the living hero meets enemies until it falls (lost) or no enemy is left (won);
+// damage dealt is the health the enemies lost (told by each hit), damage taken the hero's
+// health lost in fights (what a shield or a dodge stopped is not damage taken).
 #include <map>
 #include <string>
 #include <vector>
@@ -46,8 +46,9 @@ struct RunFigures {
 class RunTally {
 public:
     RunTally();
-    // Starts a new run's figures from what the game holds now.
-    void Begin();
+    // Starts a new run's figures from what the game holds now; an island run's fights are
+    // named by the island's kind and counted by its number.
+    void Begin(bool islands = false);
     // Call once a frame.
     void Sample();
     // Closes the run's figures: a fight still open ends with the run (won when `won`: the
@@ -59,6 +60,8 @@ private:
     void SampleCurrencies();
     void SampleFight();
     void CloseFight(bool won);
+    FightFigures NewFight() const;
+    static constexpr double kQuietSeconds = 0.5;
 
     RunFigures figures_;
     const MainBoard* board_ = nullptr;
@@ -69,6 +72,8 @@ private:
     float heroHealth_ = 0;
     double fightStart_ = 0;
     bool oldHero_ = false;  ///< the hero standing at Begin is the last run's
+    bool islands_ = false;
+    double lastEnemySeen_ = 0;
     ScopedSubscription healthLost_;
     ScopedSubscription offerDrawn_;
 };

@@ -154,7 +154,7 @@ TEST_F(AutoplayBotTest, TheSecondRunStartsExactlyLikeTheFirst) {
         }
         return bot->Finished();
     }, 200000));
-    ASSERT_EQ(starts.size(), 2u);
+    ASSERT_EQ(starts.size(), 2u) << ::testing::PrintToString(lines);
     const RunStart& a = starts[0];
     const RunStart& b = starts[1];
     EXPECT_EQ(a.tiles, b.tiles);

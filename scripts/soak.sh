@@ -20,8 +20,8 @@ MEMORY_RUNS=200
 OUT=build/soak
 BIN=build/app/tileloop
 SEED_BASE=1000
-# Modes the bot can start in; islands join once the island mode can be entered from the command line.
-MODES=(board)
+# Modes the bot plays, taken in turn by the processes.
+MODES=(board islands)
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) RUNS=$2; shift 2 ;;
@@ -51,7 +51,7 @@ play() {
   local dir="$OUT/p$i"
   mkdir -p "$dir"
   set +e
-  timeout -s KILL "$LIMIT" "$BIN" --headless --autoplay --runs "$runs" --seed $((SEED_BASE + i)) \
+  timeout -s KILL "$LIMIT" "$BIN" --headless --autoplay --mode "$mode" --runs "$runs" --seed $((SEED_BASE + i)) \
     --data-dir "$dir/data" --report "$dir/report.jsonl" >"$dir/out.txt" 2>&1
   echo $? >"$dir/status"
 }

@@ -168,13 +168,13 @@ def write(args):
 
     # --- how far runs get ---
     rep.text("## How far runs get", "")
-    loops = collections.Counter(r["loop"] for r in finished if r.get("loop") is not None)
+    loops = collections.Counter(r["loop"] for r in finished if r.get("loop") is not None and (r.get("mode") or "board") == "board")
     islands = collections.Counter(r["island"] for r in finished if r.get("island") is not None)
     deaths_by_fight = collections.Counter(r["fightsFought"] for r in finished if not won(r))
 
     def draw_loop(ax):
         keys = sorted(loops)
-        lost = collections.Counter(r["loop"] for r in finished if not won(r))
+        lost = collections.Counter(r["loop"] for r in finished if not won(r) and (r.get("mode") or "board") == "board")
         ax.bar(keys, [lost[k] for k in keys], color=COLOURS[2], label="lost")
         ax.bar(keys, [loops[k] - lost[k] for k in keys], bottom=[lost[k] for k in keys], color=COLOURS[4], label="won")
         ax.set_xticks(keys)
@@ -182,14 +182,18 @@ def write(args):
         ax.set_ylabel("runs")
         ax.legend()
 
-    rep.chart("loop_reached", "Loop reached at the end of the run", draw_loop)
+    rep.chart("loop_reached", "Board runs: loop reached at the end of the run", draw_loop)
     if islands:
         def draw_island(ax):
-            keys = sorted(islands, key=str)
-            bars(ax, [str(k) for k in keys], [islands[k] for k in keys])
+            keys = sorted(islands)
+            lost_at = collections.Counter(r["island"] for r in finished if r.get("island") is not None and not won(r))
+            ax.bar(keys, [lost_at[k] for k in keys], color=COLOURS[2], label="lost")
+            ax.bar(keys, [islands[k] - lost_at[k] for k in keys], bottom=[lost_at[k] for k in keys], color=COLOURS[4], label="won")
+            ax.set_xlabel("island reached")
             ax.set_ylabel("runs")
+            ax.legend()
 
-        rep.chart("island_reached", "Island reached at the end of the run", draw_island)
+        rep.chart("island_reached", "Island runs: island reached at the end of the run", draw_island)
 
     def draw_deaths(ax):
         keys = sorted(deaths_by_fight)
@@ -206,6 +210,8 @@ def write(args):
     rep.text("## Fights by loop", "")
     by_loop = collections.defaultdict(list)
     for r, f in fights:
+        if (r.get("mode") or "board") != "board":
+            continue
         key = "boss" if f.get("tile") == "Boss" else f"loop {f['loop']}"
         by_loop[key].append(f)
     keys = sorted((k for k in by_loop if k != "boss"), key=lambda k: int(k.split()[1])) + (["boss"] if "boss" in by_loop else [])
@@ -221,8 +227,31 @@ def write(args):
             ax.set_ylabel(ylabel)
         return draw
 
-    rep.chart("fight_seconds", "Fight length by loop (boxes: quartiles, whiskers 1.5 IQR)", box("seconds", "game seconds"))
-    rep.chart("fight_damage_taken", "Damage taken per fight by loop", box("damageTaken", "hero health lost"))
+    rep.chart("fight_seconds", "Board fights: length by loop (boxes: quartiles, whiskers 1.5 IQR)", box("seconds", "game seconds"))
+    rep.chart("fight_damage_taken", "Board fights: damage taken per fight by loop", box("damageTaken", "hero health lost"))
+
+    island_fights = [f for r, f in fights if r.get("mode") == "islands"]
+    if island_fights:
+        rep.text("Island fights by the island's kind and by its number (groups of five):", "")
+        by_kind = collections.defaultdict(list)
+        for f in island_fights:
+            by_kind[f.get("tile")].append(f)
+        rep.table(["island kind", "fights", "lost", "median s", "median damage taken", "median enemies"],
+                  [[k, len(v), f"{pct(sum(not f['won'] for f in v), len(v)):.1f}%", f"{median([f['seconds'] for f in v]):.1f}",
+                    f"{median([f['damageTaken'] for f in v]):.1f}", f"{median([f['enemies'] for f in v]):.0f}"]
+                   for k, v in sorted(by_kind.items(), key=lambda kv: -len(kv[1]))])
+        by_band = collections.defaultdict(list)
+        for f in island_fights:
+            by_band[(f["loop"] - 1) // 5 if f["loop"] > 0 else 0].append(f)
+        bands = sorted(by_band)
+
+        def draw_islands(ax):
+            ax.boxplot([[f["damageTaken"] for f in by_band[b]] for b in bands], showfliers=False)
+            ax.set_xticks(range(1, len(bands) + 1), [f"{5 * b + 1}-{5 * b + 5}\n({len(by_band[b])})" for b in bands])
+            ax.set_xlabel("island number")
+            ax.set_ylabel("hero health lost per fight")
+
+        rep.chart("island_damage_taken", "Island fights: damage taken by island number", draw_islands)
 
     # --- currencies ---
     rep.text("## Coins and gems per run", "")

@@ -173,6 +173,7 @@ void SceneRuntime::SyncComponent(Component* c) {
     const bool shouldEnable = c->awoken_ && c->enabled_ && go->activeInHierarchy() && !c->IsDestroyRequested();
     if (shouldEnable && !c->enableSent_) {
         c->enableSent_ = true;
+        JoinTicking(go);  // the walks drop an object while none of its hooks is enabled
         if (!c->started_) pendingStarts.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
         CallOnEnable(*c);
     } else if (!shouldEnable && c->enableSent_) {

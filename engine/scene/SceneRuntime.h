@@ -105,7 +105,8 @@ public:
     // Calls f on every live component of the phase's list, in scene and object order; each at
     // most once per walk even if its object moves to a later scene meanwhile.
     template <typename F> void ForEachTicking(Phase phase, F&& f);
-    // Puts the object on the lists of the hooks some component of it may have, or takes it off.
+    // Puts the object on the lists of the hooks some component of it may have (again when one is
+    // enabled), or takes it off.
     void JoinTicking(GameObject* go);
     void LeaveTicking(GameObject* go);
     void DropTicking(Scene* s, Phase phase, GameObject* go);
@@ -138,7 +139,17 @@ void SceneRuntime::ForEachTicking(Phase phase, F&& f) {
         auto& list = s->ticking_[phase];
         for (size_t i = 0; i < list.size(); ++i) {
             GameObject* go = list[i];
-            if (!go || go->destroyRequested_ || !go->activeInHierarchy()) continue;
+            if (!go || go->destroyRequested_) continue;
+            // Only objects with an enabled component that has this hook stay on the list (an
+            // enable puts them back), so what is switched off or put away costs nothing here.
+            // Under an inactive parent an enabled component is still skipped.
+            bool enabledHook = false;
+            for (const auto& c : go->components_) enabledHook |= c && !(c->lacks_ & lacks) && c->enableSent_;
+            if (!enabledHook) {
+                DropTicking(s, phase, go);
+                continue;
+            }
+            if (!go->activeInHierarchy()) continue;
             bool learned = false;
             bool gone = false;
             for (size_t j = 0; j < go->components_.size(); ++j) {

@@ -122,6 +122,39 @@ TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndStopsTheirUpdates) {
     EXPECT_EQ(r->updates, 1);
     parent->SetActive(true);
     EXPECT_EQ(g_calls.back(), "c:OnEnable");
+    Frames(2);
+    EXPECT_EQ(r->updates, 3) << "updates again once its parent is back";
+}
+
+// What is switched off leaves the per-frame walk and comes back in its place: after a pause
+// (object put away, or its component disabled) the updates run in the scene's order again.
+TEST_F(LifecycleTest, ObjectsSwitchedOffAndOnAgainUpdateInSceneOrder) {
+    class Tick : public Component {
+    public:
+        explicit Tick(std::string tagName) : tag_(std::move(tagName)) {}
+    protected:
+        void Update() override { g_calls.push_back(tag_); }
+    private:
+        std::string tag_;
+    };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    a->AddComponent<Tick>("a");
+    auto* bTick = b->AddComponent<Tick>("b");
+    c->AddComponent<Tick>("c");
+    Frames(1);
+    b->SetActive(false);
+    Frames(2);
+    bTick->SetEnabled(false);
+    b->SetActive(true);
+    a->SetActive(false);
+    Frames(2);
+    g_calls.clear();
+    a->SetActive(true);
+    bTick->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, (Calls{"a", "b", "c"}));
 }
 
 // A pooled object is made active and put away at once: it starts the first frame it is out

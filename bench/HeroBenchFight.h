@@ -3,12 +3,15 @@
 // shipped perk, pool and hero content, and enemies that take every hit through the weapon-hit
 // rule (a coin and its effect per weapon hit) and never fall, standing as kinematic capsules
 // on a golden-angle spiral 3 to 11 units round the origin.
+#include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
 #include "engine/core/ContentReader.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -84,6 +87,16 @@ inline void AddStandingEnemies(int count) {
         col->Rebuild();
         go->AddComponent<StandingEnemy>();
     }
+}
+
+// Runs frames until `steps` more fixed steps have passed and reports the wall time per step
+// (for benchmarks with UseManualTime).
+inline void TimeFixedSteps(Engine& engine, benchmark::State& state, int steps) {
+    const auto start = std::chrono::steady_clock::now();
+    const float until = Time::fixedTime() + 0.02f * static_cast<float>(steps) - 0.001f;
+    while (Time::fixedTime() < until) engine.Frame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(spent.count() / steps);
 }
 
 }  // namespace tl::bench

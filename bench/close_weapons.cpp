@@ -32,13 +32,7 @@ void BM_CloseWeaponsPerStep(benchmark::State& state) {
     PlayerController::StartArena();
     engine->RunFrames(60);
     constexpr int kSteps = 50;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const float until = Time::fixedTime() + 0.02f * kSteps - 0.001f;
-        while (Time::fixedTime() < until) engine->Frame();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count() / kSteps);
-    }
+    for (auto _ : state) bench::TimeFixedSteps(*engine, state, kSteps);
     int hits = 0;
     for (bench::StandingEnemy* e : FindObjectsOfType<bench::StandingEnemy>()) hits += e->hits;
     state.counters["hits_per_s"] = static_cast<double>(hits) / Time::fixedTime();

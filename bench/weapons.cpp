@@ -33,13 +33,7 @@ void BM_HeroAndRockPerStep(benchmark::State& state) {
     auto engine = SetUpFight(static_cast<int>(state.range(0)));
     if (!engine) return state.SkipWithError("no content");
     constexpr int kSteps = 50;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const float until = Time::fixedTime() + 0.02f * kSteps - 0.001f;
-        while (Time::fixedTime() < until) engine->Frame();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count() / kSteps);
-    }
+    for (auto _ : state) bench::TimeFixedSteps(*engine, state, kSteps);
     engine.reset();
 }
 BENCHMARK(BM_HeroAndRockPerStep)->Arg(25)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -3,8 +3,6 @@
 # TILELOOP_WEB_TESTS the window-less test folders as wasm programs that node runs
 # (scripts/web-test.sh). No emscripten ports: every library comes from WebDependencies.cmake.
 option(TILELOOP_WEB_TESTS "Build the window-less tests as wasm programs for node" OFF)
-# Test folders that do not run in node (see below, and the README's browser section).
-set(TILELOOP_WEB_TESTS_LEFT_OUT "" CACHE STRING "Test folders (tests/engine/x) the wasm build leaves out")
 set(web_dir ${PROJECT_SOURCE_DIR}/web)
 set(font_dir /usr/share/fonts/truetype/dejavu)
 
@@ -28,14 +26,19 @@ if(TILELOOP_WEB_TESTS)
   # GoogleTest from Debian's own sources, built for the web.
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gmock ALIAS gmock)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-  # In node the tests see the real file system (content, temporary folders).
-  add_link_options(-sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-  # Every engine and game folder. Their window tests skip (node has no display). Left out:
+  foreach(lib gtest gmock gtest_main)
+    if(NOT TARGET GTest::${lib})
+      add_library(GTest::${lib} ALIAS ${lib})
+    endif()
+  endforeach()
+  # In node the tests see the real file system (content, temporary folders). GL links (the
+  # window tests skip: node has no display).
+  add_link_options(-sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+                   -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+  # Every engine and game folder; their window tests skip (node has no display). Left out:
   # app (it starts the desktop executable), layers (it runs the host compiler while
-  # configuring) and fuzz (the fuzz targets are a desktop library).
+  # configuring), fuzz (the fuzz targets are a desktop library) and engine/platform (SDL's
+  # browser backend reaches for the page as it starts; the smoke test covers it in Chromium).
   set(TL_WEB_TEST_FOLDERS)
   foreach(layer engine game)
     file(GLOB folders RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/${layer}/*/CMakeLists.txt)
@@ -44,6 +47,6 @@ if(TILELOOP_WEB_TESTS)
       list(APPEND TL_WEB_TEST_FOLDERS ${d})
     endforeach()
   endforeach()
-  list(REMOVE_ITEM TL_WEB_TEST_FOLDERS ${TILELOOP_WEB_TESTS_LEFT_OUT})
+  list(REMOVE_ITEM TL_WEB_TEST_FOLDERS engine/platform)
   add_subdirectory(tests)
 endif()

@@ -112,7 +112,7 @@ function storedValue(bytes, key) {
   const browser = await puppeteer.launch({
     executablePath: chromium, headless: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--mute-audio',
-           '--autoplay-policy=no-user-gesture-required', '--window-size=540,960'],
+           '--window-size=540,960'],
   });
   const figures = {};
   try {

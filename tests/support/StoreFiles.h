@@ -1,10 +1,12 @@
 #pragma once
 // Preferences files in the states another program can leave them in: locked, read-only.
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 #include <filesystem>
 #include <system_error>
@@ -55,6 +57,7 @@ public:
 
 private:
     bool SetImmutable(bool on) {
+#ifdef __linux__
         const int fd = open(file_.c_str(), O_RDONLY);
         int flags = 0;
         bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -62,6 +65,10 @@ private:
         done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
         if (fd >= 0) close(fd);
         return done;
+#else
+        (void)on;  // no file attributes (the browser build's file system)
+        return false;
+#endif
     }
     std::filesystem::path file_;
     bool ok_ = false;

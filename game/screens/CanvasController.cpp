@@ -20,6 +20,11 @@ bool CanvasController::HandleBackPressed() {
         if (GameObject* go = r.get(); go && go->activeInHierarchy())
             if (UI_ElementBase* e = go->GetComponent<UI_ElementBase>())
                 return e->phase() == UI_ElementBase::Phase::Open && e->OnBackPressed();
+    // With no popup up, a panel with a way back (the talent cards) takes it.
+    for (const Ref<GameObject>& r : Self()->panels)
+        if (GameObject* go = r.get(); go && go->activeInHierarchy())
+            if (UI_ElementBase* e = go->GetComponent<UI_ElementBase>(); e && e->phase() == UI_ElementBase::Phase::Open)
+                if (e->OnBackPressed()) return true;
     return false;
 }
 

@@ -39,8 +39,9 @@ public:
     using Popups = canvas_screens::Popups;
     using Overlays = canvas_screens::Overlays;
 
-    // The open popup takes Escape / the back button when it has a close action; ignored while
-    // the interaction blocker is up. While a rewarded advert plays, back closes the advert.
+    // The open popup takes Escape / the back button when it has a close action, else an open
+    // panel that has a way back; ignored while the interaction blocker is up. While a rewarded
+    // advert plays, back closes the advert.
     static bool HandleBackPressed();
 
 protected:

@@ -184,6 +184,13 @@ TEST_F(CardsTest, CloseGoesBackToThePanelThatOpenedIt) {
     EXPECT_TRUE(CanvasController::GetPanel<HomeUI>()->isActiveAndEnabled());
     EXPECT_EQ(bar->levelBtn->btnState, BottomBarButton::ButtonState::Selected);
 
+    // The phone's back button (Escape) goes back the same way.
+    OpenCards();
+    ASSERT_TRUE(CanvasController::HandleBackPressed());
+    Frames(20);
+    EXPECT_TRUE(CanvasController::GetPanel<HomeUI>()->isActiveAndEnabled());
+    EXPECT_FALSE(CanvasController::HandleBackPressed()) << "home has no way back";
+
     // During a run the main panel opens the cards; closing them lets the run go on.
     ASSERT_TRUE(Tap("Canvas/Home/PlayButton"));
     MainUI* main = CanvasController::GetPanel<MainUI>();

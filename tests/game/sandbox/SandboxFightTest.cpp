@@ -17,7 +17,7 @@ using Outcome = FightResult::Outcome;
 
 class SandboxFightTest : public GameTest {
 protected:
-    FightSetup Setup(const char* weapons, const char* enemies, int loop = 0) {
+    FightSetup Staged(const char* weapons, const char* enemies, int loop = 0) {
         FightSetup setup;
         std::string error;
         EXPECT_TRUE(ParseWeaponList(weapons, setup.weapons, &error)) << error;
@@ -92,7 +92,7 @@ TEST_F(SandboxFightTest, EachWeaponFightsAsItsRowSays) {
     for (const FightRow& row : kFights) {
         SCOPED_TRACE(std::string(row.weapons) + " vs " + row.enemies + " loop " + std::to_string(row.loop));
         Random::InitState(7);
-        const FightSetup setup = Setup(row.weapons, row.enemies, row.loop);
+        const FightSetup setup = Staged(row.weapons, row.enemies, row.loop);
         const FightResult r = Fight(setup);
         SCOPED_TRACE(r.Line());
         EXPECT_EQ(r.outcome, row.outcome);
@@ -121,8 +121,8 @@ TEST_F(SandboxFightTest, EachWeaponFightsAsItsRowSays) {
 
 TEST_F(SandboxFightTest, APerkMultiplierRaisesEveryHit) {
     Random::InitState(3);
-    const FightResult plain = Fight(Setup("Rock", "Walker"));
-    const FightResult strong = Fight(Setup("Rock+ExtraDMG_I+ExtraDMG_I", "Walker"));
+    const FightResult plain = Fight(Staged("Rock", "Walker"));
+    const FightResult strong = Fight(Staged("Rock+ExtraDMG_I+ExtraDMG_I", "Walker"));
     ASSERT_GT(plain.weapons[0].hits, 0);
     ASSERT_GT(strong.weapons[0].hits, 0);
     const float perHit = strong.weapons[0].damage / static_cast<float>(strong.weapons[0].hits);
@@ -131,7 +131,7 @@ TEST_F(SandboxFightTest, APerkMultiplierRaisesEveryHit) {
 }
 
 TEST_F(SandboxFightTest, AFightThatCannotEndIsCalledUndecided) {
-    FightSetup setup = Setup("Rock", "Walker");
+    FightSetup setup = Staged("Rock", "Walker");
     setup.timeLimit = 0.5f;
     const FightResult r = Fight(setup);
     EXPECT_EQ(r.outcome, Outcome::Undecided);

@@ -58,10 +58,12 @@ function waitForLine(lines, pattern, ms) {
   });
 }
 
-// The page's colour at a point, as the screen shows it (the canvas itself keeps no copy).
-async function colourAt(page, p) {
+// Where the screen shows a colour (within 40 of it per channel) below `fromY` (a fraction of the
+// height): how many pixels, and their centre in page pixels. Read off a screenshot: the canvas
+// keeps no copy of its frame.
+async function findColour(page, colour, fromY) {
   const png = await page.screenshot({ encoding: 'base64' });
-  return page.evaluate(async (data, p) => {
+  return page.evaluate(async (data, colour, fromY) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + data;
     await img.decode();
@@ -69,10 +71,18 @@ async function colourAt(page, p) {
     c.width = img.width; c.height = img.height;
     const ctx = c.getContext('2d');
     ctx.drawImage(img, 0, 0);
+    const d = ctx.getImageData(0, 0, c.width, c.height).data;
+    let n = 0, sx = 0, sy = 0;
+    for (let y = Math.floor(c.height * fromY); y < c.height; y += 2)
+      for (let x = 0; x < c.width; x += 2) {
+        const k = (y * c.width + x) * 4;
+        if (Math.abs(d[k] - colour[0]) < 40 && Math.abs(d[k + 1] - colour[1]) < 40 && Math.abs(d[k + 2] - colour[2]) < 40) {
+          n++; sx += x; sy += y;
+        }
+      }
     const r = window.devicePixelRatio || 1;
-    const d = ctx.getImageData(Math.round(p.x * r), Math.round(p.y * r), 1, 1).data;
-    return { r: d[0], g: d[1], b: d[2] };
-  }, png, p);
+    return { pixels: n, x: n ? sx / n / r : 0, y: n ? sy / n / r : 0 };
+  }, png, colour, fromY);
 }
 
 async function open(page, lines, url) {
@@ -132,26 +142,23 @@ function storedValue(bytes, key) {
     const gl = lines.find((l) => /SdlPlatform: OpenGL ES 3/.test(l));
     check(!!gl, 'WebGL 2 as OpenGL ES 3.0', gl || lines.slice(0, 5).join(' | '));
 
-    // 2. A tap on Play starts the run: a touch on the home screen's Play button (green, low on
-    //    the screen) and the board's orange Roll button stands there instead.
-    const box = await page.evaluate(() => {
-      const r = Module.canvas.getBoundingClientRect();
-      return { x: r.left, y: r.top, w: r.width, h: r.height };
-    });
-    const button = { x: box.x + box.w * 0.75, y: box.y + box.h * 0.81 };  // right of the word
-    let before = await colourAt(page, button);
-    for (let i = 0; i < 40 && !(before.g > before.r + 40); i++) {  // the splash fades out over home
-      await new Promise((r) => setTimeout(r, 200));
-      before = await colourAt(page, button);
+    // 2. A tap on Play starts the run: a touch on the home screen's green Play button, and the
+    //    board's orange Roll button shows low on the screen.
+    const PLAY_GREEN = [79, 201, 92], ROLL_ORANGE = [255, 153, 46];
+    const enough = 400;  // pixels (every second one counted) of a button
+    let play = await findColour(page, PLAY_GREEN, 0.5);
+    for (let i = 0; i < 40 && play.pixels < enough; i++) {  // the splash fades out over home
+      await new Promise((r) => setTimeout(r, 250));
+      play = await findColour(page, PLAY_GREEN, 0.5);
     }
-    check(before.g > before.r + 40, 'the home screen shows Play', JSON.stringify(before));
-    await page.touchscreen.tap(button.x, button.y);
-    let after = before;
-    for (let i = 0; i < 40 && !(after.r > after.g + 40); i++) {
-      await new Promise((r) => setTimeout(r, 200));
-      after = await colourAt(page, { x: button.x, y: box.y + box.h * 0.88 });  // the Roll button
+    check(play.pixels >= enough, 'the home screen shows Play', JSON.stringify(play));
+    await page.touchscreen.tap(play.x, play.y);
+    let roll = await findColour(page, ROLL_ORANGE, 0.7);
+    for (let i = 0; i < 40 && roll.pixels < enough; i++) {
+      await new Promise((r) => setTimeout(r, 250));
+      roll = await findColour(page, ROLL_ORANGE, 0.7);
     }
-    check(after.r > after.g + 40, 'a tap on Play starts the run (Roll shows)', JSON.stringify(after));
+    check(roll.pixels >= enough, 'a tap on Play starts the run (Roll shows)', JSON.stringify(roll));
 
     // What a fresh profile saves at its start, to tell the run's own saves from it.
     const savesOf = (ls) => ls.map((l) => /Saved: (.+?) = (.*)$/.exec(l)).filter(Boolean).map((m) => [m[1], m[2]]);
@@ -173,11 +180,17 @@ function storedValue(bytes, key) {
 
     // 4. A value the game saved is still in its store after a reload (read back from IndexedDB
     //    into the page's files, then read with SQLite).
-    const runSaves = savesOf(lines).filter(([k, v]) => freshSaves.get(k) !== v);
-    const saved = runSaves.pop();
+    // The bot plays on until it earns something (coins, the first fight's drops).
+    const runSaves = () => savesOf(lines).filter(([k, v]) => freshSaves.get(k) !== v);
+    for (let i = 0; i < 180 && runSaves().length === 0; i++) await new Promise((r) => setTimeout(r, 500));
+    const saved = runSaves().pop();
     check(!!saved, 'the run saves what a fresh start does not', saved && saved.join(' = '));
     if (saved) {
-      const key = saved[0], value = JSON.parse(saved[1]);
+      // The game stops (no more saves), and the page reloads at once: no waiting for the copy
+      // to IndexedDB, as when a tab is closed.
+      await page.evaluate(() => Module.pauseMainLoop());
+      const key = saved[0];
+      const value = JSON.parse(savesOf(lines).filter(([k]) => k === key).pop()[1]);
       await open(page, lines, base + '?seed=2');
       const bytes = await page.evaluate(() => Module.readSavedFile('prefs.sqlite3'));
       const after = bytes ? storedValue(bytes, key) : undefined;

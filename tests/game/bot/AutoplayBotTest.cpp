@@ -131,8 +131,11 @@ bool RollReady() {
     return false;
 }
 
-TEST_F(AutoplayBotTest, TheSecondRunStartsExactlyLikeTheFirst) {
-    AutoplayBot* bot = AddBot(2, 15);
+// Over a few seeds: runs won or lost, with or without cards pulled between them.
+class SecondRunTest : public AutoplayBotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SecondRunTest, StartsExactlyLikeTheFirst) {
+    AutoplayBot* bot = AddBot(2, GetParam());
     SceneManager::LoadScene(0);
     std::vector<RunStart> starts;
     Ref<MainBoard> seen;
@@ -154,7 +157,8 @@ TEST_F(AutoplayBotTest, TheSecondRunStartsExactlyLikeTheFirst) {
         }
         return bot->Finished();
     }, 200000));
-    ASSERT_EQ(starts.size(), 2u) << ::testing::PrintToString(lines);
+    // (the board after the last run may already stand ready before the bot reports its end)
+    ASSERT_GE(starts.size(), 2u) << ::testing::PrintToString(lines);
     const RunStart& a = starts[0];
     const RunStart& b = starts[1];
     EXPECT_EQ(a.tiles, b.tiles);
@@ -170,6 +174,8 @@ TEST_F(AutoplayBotTest, TheSecondRunStartsExactlyLikeTheFirst) {
     EXPECT_EQ(a.perkListeners, b.perkListeners) << "a listener of the old board is left";
     EXPECT_TRUE(bot->AllEndedNormally()) << bot->Summary();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SecondRunTest, ::testing::Values(1, 4, 15));
 
 TEST_F(AutoplayBotTest, AGameThatNeverOffersAButtonIsReportedStuckOnItsScreen) {
     RoutineHelper::StopAllRoutines();  // the SDK never comes up: the preloader waits for ever

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Takes the pictures in docs/ from the built game under Xvfb: the splash, home, the run's goal,
+# the island die, an island rising and an island fight,
 # a dice throw at rest with its sum, the board in the follow pose, the settings popup, and the
 # board on a tall phone with a notch and on a tablet, the bottom bar and the talent cards. Every frame counts 1/60 s in a screenshot run, so
 # the same frame of the same seed is the same moment on any machine.
@@ -29,6 +30,10 @@ shot goal.png 194 --autoplay
 shot dice.png 300 --autoplay
 shot board.png 370 --autoplay
 shot fight.png 820 --autoplay  # seed 1's first fight, its enemies closing in
+# Seed 1's island run: the start island's die thrown, the first island rising, its fight.
+shot island_die.png 330 --autoplay --mode islands
+shot island_rise.png 400 --autoplay --mode islands
+shot island_fight.png 665 --autoplay --mode islands
 shot close_weapons.png 160 --fight Axe,BallAndChain,Daggers,DashSlice --enemies 'Walker*4,Archer*2'  # a dash's trail fading
 shot melee_fight.png 150 --fight Club,BoneClub,Sword,MagicSword --enemies 'Walker*4,Jumper' --loop 3 --seed 3
 shot weapons_fight.png 170 --fight Boomerang,Ravens,Spear,Shuriken,BlowPipe,Sword,BallAndChain --enemies 'Walker*8,Archer*3,Jumper*3' --loop 6  # every enemy's bar

@@ -22,8 +22,8 @@ public:
     static constexpr float kBlockedSeconds = 2;  // held this long without getting 0.3 further: blocked
     static constexpr float kRetreatSeconds = 3;
     static constexpr float kLineUp = 0.4f;     // how far aside of the exit's bridge it walks straight on
-    // The finger's base, as fractions of the screen: below the middle, clear of the panels.
-    static constexpr float kBaseX = 0.5f, kBaseY = 0.34f;
+    // The finger's base, as fractions of the screen: low, where a thumb rests, above the weapon slots.
+    static constexpr float kBaseX = 0.5f, kBaseY = 0.24f;
 
     // Where the hero should walk once its island is clear: by default the current island's end
     // zone while it is open (nothing while there is no way on yet); tests put their own here.

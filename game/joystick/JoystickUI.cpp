@@ -29,9 +29,9 @@ JoystickUI* JoystickUI::Create(const char* name) {
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = -1;
     root->AddComponent<RectNode>()->Stretch();
-    RectNode* area = Disc(root->node(), "Area", SpriteFactory::Circle(256, {0.08f, 0.06f, 0.18f, 0.35f}, 10, {1, 1, 1, 0.85f}),
+    RectNode* area = Disc(root->node(), "Area", SpriteFactory::Circle(256, {0.08f, 0.06f, 0.18f, 0.16f}, 10, {1, 1, 1, 0.8f}),
                           Color::White());
-    RectNode* knob = Disc(area->node(), "Knob", SpriteFactory::Circle(128, {1, 1, 1, 0.95f}, 8, {0.55f, 0.5f, 0.75f, 1}),
+    RectNode* knob = Disc(area->node(), "Knob", SpriteFactory::Circle(128, {1, 1, 1, 0.8f}, 8, {0.55f, 0.5f, 0.75f, 0.9f}),
                           Color::White());
     knob->SetSize({kKnobSize, kKnobSize});
     auto* ui = root->AddComponent<JoystickUI>();

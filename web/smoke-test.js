@@ -145,7 +145,9 @@ function storedValue(bytes, key) {
     // 2. A tap on Play starts the run: a touch on the home screen's green Play button, and the
     //    board's orange Roll button shows low on the screen.
     const PLAY_GREEN = [79, 201, 92], ROLL_ORANGE = [255, 153, 46];
-    const enough = 400;  // pixels (every second one counted) of a button
+    // Pixels (every second one counted) of a whole button: the home screen's bottom bar shows
+    // a few hundred of the orange too.
+    const enough = 2000;
     let play = await findColour(page, PLAY_GREEN, 0.5);
     for (let i = 0; i < 40 && play.pixels < enough; i++) {  // the splash fades out over home
       await new Promise((r) => setTimeout(r, 250));

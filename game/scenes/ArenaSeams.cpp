@@ -50,7 +50,7 @@ public:
     }
     int RegisteredEnemyCount() override { return EnemyController::EnemyCount(); }
     bool HeroPosition(Vec3& out) override {
-        if (!PlayerController::Instance()) return false;
+        if (!PlayerController::HasInstance()) return false;  // the hero may be gone: no lookup, no log
         out = PlayerController::Position();
         return true;
     }

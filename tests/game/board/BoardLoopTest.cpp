@@ -121,6 +121,8 @@ TEST_F(BoardTest, FourWeaponsStopTheSteering) {
 }
 
 TEST_F(BoardTest, LoopsRaiseTheMultipliers) {
+    board->prLoopHealthMultiplier = 0.3f;  // the rule, whatever the content tunes them to
+    board->prLoopDamageMultiplier = 0.15f;
     board->loopCount = 2;
     EXPECT_FLOAT_EQ(MainBoard::HealthMultiplier(), 1.6f);
     EXPECT_FLOAT_EQ(MainBoard::DamageMultiplier(), 1.3f);

@@ -47,7 +47,8 @@ for t in "${TARGETS[@]}"; do
   "$BUILD/fuzz/fuzz_$t" "$corpus" -max_total_time="$SECONDS_PER" -timeout=10 -rss_limit_mb=2048 \
     "${parallel[@]}" -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
   set -e
-  runs=$(grep -h 'stat::number_of_executed_units' "$log" "$root"/fuzz-*.log 2>/dev/null | awk '{s += $2} END {print s + 0}')
+  # The workers' own logs (fuzz-N.log) exist only with --jobs above 1: a missing one is no failure.
+  runs=$({ grep -h 'stat::number_of_executed_units' "$log" "$root"/fuzz-*.log 2>/dev/null || true; } | awk '{s += $2} END {print s + 0}')
   found=$(find "$findings" -type f | wc -l)
   echo "$t: $runs executions in ${SECONDS_PER} s, $found findings${found:+ in $findings}"
   [ "$found" -eq 0 ] || status=1

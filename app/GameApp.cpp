@@ -13,6 +13,7 @@
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/InstanceLock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
@@ -51,6 +52,14 @@ uint64_t FreshSeed() {
 // The window, or headless when asked. With no display a run nobody could see becomes the bot's
 // headless run, said in one line; a screenshot needs a window, so then there is no platform
 // (null, said in one line).
+// "auto" draws at Low() on a rasterizer that runs on the CPU: there the full look takes two to
+// three times as long a frame (bench_board_gl, bench_cards_gl).
+void ChooseRenderQuality(GlRenderer& gl, const std::string& choice) {
+    const bool low = choice == "low" || (choice == "auto" && IsSoftwareRasterizer(gl.deviceName()));
+    gl.SetQuality(low ? RenderQuality::Low() : RenderQuality::High());
+    Log::Info(std::string("Render quality: ") + (low ? "low" : "high") + " (" + choice + ", " + gl.deviceName() + ")");
+}
+
 std::unique_ptr<Platform> MakePlatform(bool& headless, bool& autoplay, const Options& options) {
     auto headlessPlatform = [&] {
         auto platform = std::make_unique<HeadlessPlatform>(options.windowSize.value_or(Vec2(540, 960)));
@@ -288,6 +297,7 @@ int RunGame(const Options& options) {
     // its coins and the hero's health in memory: the player's saves stay as they were.
     if (!options.fight) Prefs::InstallPersistent(dataDir);
     game->renderer = InstallGameModules(engine, headless);
+    if (auto* gl = dynamic_cast<GlRenderer*>(game->renderer)) ChooseRenderQuality(*gl, options.quality.value_or("auto"));
     AutoplayBot*& bot = game->bot;
     if (autoplay) {
         AutoplayBot::Settings settings;

@@ -65,6 +65,8 @@ std::string UsageText() {
            "  --enemies KINDS   the sandbox's enemies (e.g. Walker,Archer*3; default Walker)\n"
            "  --loop N          board loops completed in the sandbox (enemies grow with them)\n"
            "  --mode MODE       what the bot plays (with --autoplay): board (default) or islands\n"
+           "  --quality Q       how much a frame spends on its look: low, high or auto (default: low\n"
+           "                    on a software renderer such as llvmpipe, high otherwise)\n"
            "  --no-ads          no rewarded advert is ever available, as on a device without fill\n"
            "  --verbose         include debug-only log lines, and show the log here as well as in\n"
            "                    the log file (tileloop.log in the data folder)\n"
@@ -105,6 +107,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--enemies", [&](const std::string& v) { return !v.empty() && (o.enemies = v, true); }},
         {"--loop", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 0 && n <= 100 && (o.loop = n, true); }},
         {"--mode", [&](const std::string& v) { return (v == "board" || v == "islands") && (o.mode = v, true); }},
+        {"--quality", [&](const std::string& v) { return (v == "low" || v == "high" || v == "auto") && (o.quality = v, true); }},
         {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.runs = n, true); }},
     };
     const std::map<std::string, bool*> switches = {

@@ -27,6 +27,8 @@ struct Options {
     std::optional<std::string> enemies;  // "Walker,Archer*3" (with --fight)
     std::optional<int> loop;             // 0..100 (with --fight)
     std::optional<std::string> mode;     // autoplay: "board" (the default) or "islands"
+    // The look's cost: "low", "high", or "auto" (the default: low on a software rasterizer).
+    std::optional<std::string> quality;
     bool noAds = false;                  // no rewarded advert is ever available (no fill)
     bool verbose = false;                // debug lines too, and the log on the terminal
     // Check the content in this folder (empty: the one the game would read), list every

@@ -4,6 +4,7 @@
 # a dice throw at rest with its sum, the board in the follow pose, the settings popup, and the
 # board on a tall phone with a notch and on a tablet, the bottom bar and the talent cards. Every frame counts 1/60 s in a screenshot run, so
 # the same frame of the same seed is the same moment on any machine.
+# They show the full look (--quality high) although Xvfb's software renderer would choose low.
 #   BUILD_DIR=build ./scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ shot() {  # shot FILE FRAMES [flags...]
     shift 2
     data=$(mktemp -d)
     local rc=0
-    xvfb-run -a -s "-screen 0 1536x2340x24" "$game" --data-dir "$data" --seed 1 --frames "$frames" \
+    xvfb-run -a -s "-screen 0 1536x2340x24" "$game" --data-dir "$data" --seed 1 --frames "$frames" --quality high \
         --screenshot "docs/$file" "$@" > /dev/null 2>&1 || rc=$?
     rm -rf "$data"
     # 3: a bot's run cut short by --frames, as a picture run means it to be.

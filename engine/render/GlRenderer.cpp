@@ -111,6 +111,7 @@ struct GlRenderer::Impl {
     };
 
     GlRendererOptions options;
+    std::string deviceName;  // GL_RENDERER
     bool ok = false;
     std::unordered_map<std::string, Program> programs;
     GLuint uiProgram = 0;
@@ -770,6 +771,7 @@ GlRenderer::GlRenderer(Platform& platform, GlRendererOptions options) : Renderer
         Log::Error("GlRenderer: a headless platform has no GL context; use NullRenderer");
         return;
     }
+    if (const GLubyte* name = glGetString(GL_RENDERER)) impl_->deviceName = reinterpret_cast<const char*>(name);
     impl_->ok = impl_->Build();
 }
 
@@ -779,6 +781,7 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::ok() const { return impl_->ok; }
 
+const std::string& GlRenderer::deviceName() const { return impl_->deviceName; }
 const RenderQuality& GlRenderer::quality() const { return impl_->options.quality; }
 void GlRenderer::SetQuality(const RenderQuality& quality) { impl_->options.quality = quality; }
 int GlRenderer::drawnSamples() const { return impl_->drawnSamples; }

@@ -4,6 +4,7 @@
 // gone. A frame: the main light's shadow map (depth from the light), then every camera pass
 // and the UI into a multisampled target, resolved into the window or the offscreen target.
 #include <memory>
+#include <string>
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 
@@ -34,6 +35,8 @@ public:
     Vec2 TargetSize() const override;
     bool ReadPixels(Image& out) override;
 
+    // The GL_RENDERER string of the context (which GPU, or which software rasterizer).
+    const std::string& deviceName() const;
     const RenderQuality& quality() const;
     // Takes effect with the next frame (targets are remade at their new size).
     void SetQuality(const RenderQuality& quality);

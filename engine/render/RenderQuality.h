@@ -3,6 +3,8 @@
 // layout, the camera and what is drawn never change with them, only how smooth it looks.
 // The null renderer ignores them.
 
+#include <string>
+
 namespace tl {
 
 struct RenderQuality {
@@ -20,5 +22,9 @@ struct RenderQuality {
     static RenderQuality Low() { return {1, 1024, 1}; }
     static RenderQuality High() { return {}; }
 };
+
+// Whether a GL_RENDERER string names a rasterizer that runs on the CPU (Mesa's llvmpipe and
+// softpipe, SwiftShader): the frame budget of a phone is only met there at Low().
+bool IsSoftwareRasterizer(const std::string& glRendererName);
 
 }  // namespace tl

@@ -41,6 +41,7 @@ TEST(OptionsTest, BadInputNamesTheFlag) {
         {{"--fight", "Spear", "--autoplay"}, "--fight"},
         {{"--autoplay", "--mode", "island"}, "--mode"},
         {{"--mode", "islands"}, "--autoplay"},
+        {{"--quality", "medium"}, "--quality"},
     };
     for (const Case& c : cases) {
         const ParseResult r = ParseOptions(c.args);
@@ -60,6 +61,8 @@ TEST(OptionsTest, AutoplayTakesARunCount) {
     for (const char* mode : {"board", "islands"})
         EXPECT_EQ(ParseOptions({"--autoplay", "--mode", mode}).options.mode, mode);
     EXPECT_FALSE(ParseOptions({"--autoplay"}).options.mode.has_value()) << "the board unless asked";
+    for (const char* quality : {"low", "high", "auto"})
+        EXPECT_EQ(ParseOptions({"--quality", quality}).options.quality, quality);
 }
 
 TEST(OptionsTest, AFightTakesItsEnemiesAndLoop) {

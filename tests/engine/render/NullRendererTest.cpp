@@ -3,6 +3,7 @@
 #include "support/EngineFixture.h"
 #include "RenderTestScene.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -176,6 +177,28 @@ TEST_F(NullRendererTest, ScreenshotRequestFailsSoftly) {
     renderer->RequestScreenshot(::testing::TempDir() + "null.png");
     Frames(1);
     EXPECT_TRUE(log->Contains("Screenshot not taken", LogLevel::Warning));
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// The GL_RENDERER strings of the CPU rasterizers the game turns its look down for, and of GPUs.
+TEST(RenderQualityTest, SoftwareRasterizersAreToldFromGpus) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"Adreno (TM) 640", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSoftwareRasterizer(c.name), c.software) << c.name;
 }
 
 }  // namespace

@@ -214,7 +214,8 @@ void BuildMain(GameObject& root, CanvasController& cc) {
 void BuildIngame(GameObject& root, CanvasController& cc) {
     IngameUI* ingame = Screen<IngameUI>(root, "Ingame", 0.02f);
     SceneNode& n = ingame->node();
-    ShadowLabel(n, "FightTitle", "FIGHT!", 120, {0.5f, 1}, {0, -120}, {900, 170}, Palette::kRed);
+    ingame->fightTitle.push_back(ShadowLabel(n, "FightTitle", "FIGHT!", 120, {0.5f, 1}, {0, -120}, {900, 170}, Palette::kRed)->gameObject());
+    if (SceneNode* shadow = n.Find("FightTitleShadow")) ingame->fightTitle.push_back(shadow->gameObject());
     const SpritePtr lockedBG = SpriteFactory::RoundedRect(28, {0.55f, 0.55f, 0.62f, 0.85f}, 5, {1, 1, 1, 0.5f});
     const SpritePtr lockIcon = SpriteFactory::Icon(IconShape::Lock, 128);
     for (int i = 0; i < 4; ++i)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "engine/anim/AnimationController.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
 
@@ -17,9 +18,20 @@ UiImage* ChildImage(GameObject& slot, int i) {
 void IngameUI::OnEnable() {
     for (Ref<GameObject>& s : inventoryWeapons)
         if (s) s->SetActive(false);
+    fightTitleShownFor = 0;
+    for (Ref<GameObject>& t : fightTitle)
+        if (t) t->SetActive(true);
     UI_Panel::OnEnable();
     if (!inventoryWeapons.empty() && inventoryWeapons[0])
         if (SpritePtr bg = WeaponSlots::SlotBackground(*inventoryWeapons[0])) weaponBG = bg;
+}
+
+void IngameUI::Update() {
+    if (fightTitleShownFor > kFightTitleSeconds) return;
+    fightTitleShownFor += Time::deltaTime();
+    if (fightTitleShownFor <= kFightTitleSeconds) return;
+    for (Ref<GameObject>& t : fightTitle)
+        if (t) t->SetActive(false);
 }
 
 void IngameUI::PanelAnimation(const std::string& trigger) {

@@ -15,8 +15,13 @@ class UiImage;
 class IngameUI : public UI_Panel {
 public:
     static constexpr float kExpFullBarDuration = 0.35f;
+    // How long the "FIGHT!" title stays up once the panel opens (an island walk, or a fight, then
+    // goes on under a clear sky).
+    static constexpr float kFightTitleSeconds = 1.6f;
 
     std::vector<Ref<GameObject>> inventoryWeapons;  ///< child 0 icon, child 1 cooldown fill, a label
+    std::vector<Ref<GameObject>> fightTitle;        ///< the title and its shadow
+    float fightTitleShownFor = 0;                   ///< game seconds since the panel opened
     SpritePtr lockedBG;
     SpritePtr lockIcon;
     std::vector<WeaponSlotView> weaponPerks;
@@ -35,6 +40,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void FillCooldown(UiImage* img, std::function<float()> progress);

@@ -382,3 +382,27 @@ TEST_F(PanelsTest, TheBoardFitsBetweenTheTopBarAndTheBottomControlsOnEveryShape)
 
 }  // namespace
 }  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// The fight's title greets the in-game panel and then leaves the sky clear (an island walk goes
+// on under it); each opening greets again.
+TEST_F(PanelsTest, TheFightTitleShowsWhenTheInGamePanelOpensAndThenGoes) {
+    IngameUI* ingame = CanvasController::GetPanel<IngameUI>();
+    ASSERT_NE(ingame, nullptr);
+    ASSERT_EQ(ingame->fightTitle.size(), 2u) << "the title and its shadow";
+    const auto shown = [&] { return ingame->fightTitle[0]->activeInHierarchy() && ingame->fightTitle[1]->activeInHierarchy(); };
+    for (int opening = 0; opening < 2; ++opening) {
+        CanvasController::Open(CanvasController::Panels::Ingame);
+        Frames(2);
+        EXPECT_TRUE(shown()) << "opening " << opening;
+        Frames(static_cast<int>(IngameUI::kFightTitleSeconds * 60) + 2);
+        EXPECT_FALSE(shown()) << "opening " << opening;
+        CanvasController::Open(CanvasController::Panels::Main);
+        Frames(30);
+    }
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "engine/platform/WindowFixture.h"
+#include "support/OffscreenGl.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -27,12 +28,7 @@ bool Near(const Color& a, const Color& b, float tol = 0.04f) {
 TEST(UiGl, PanelTextAndIconsAreDrawnWhereLaidOut) {
     TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
     Engine engine(std::move(platform));
-    engine.AddModule<InputModule>(engine.platform());
-    engine.AddModule<UiModule>();
-    GlRendererOptions o;
-    o.offscreen = true;
-    o.size = {540, 960};
-    auto* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
+    GlRenderer* renderer = test::AddOffscreenUi(engine);  // the window's 540x960
     ASSERT_TRUE(renderer->ok());
     const float s = Camera::ScreenSize().x / 1080.f;  // screen pixels per canvas unit
 
@@ -94,12 +90,7 @@ TEST(UiGl, PanelTextAndIconsAreDrawnWhereLaidOut) {
 TEST(UiGl, AMaskedScrollViewShowsItsCardsOnlyInsideTheViewport) {
     TL_OPEN_WINDOW_OR_SKIP(platform, SdlPlatformOptions{});
     Engine engine(std::move(platform));
-    engine.AddModule<InputModule>(engine.platform());
-    engine.AddModule<UiModule>();
-    GlRendererOptions o;
-    o.offscreen = true;
-    o.size = {540, 960};
-    auto* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
+    GlRenderer* renderer = test::AddOffscreenUi(engine);  // the window's 540x960
     ASSERT_TRUE(renderer->ok());
     const float s = Camera::ScreenSize().x / 1080.f;
 

@@ -143,19 +143,20 @@ void SceneRuntime::ForEachTicking(Phase phase, F&& f) {
             // Only objects with an enabled component that has this hook stay on the list (an
             // enable puts them back), so what is switched off or put away costs nothing here.
             // Under an inactive parent an enabled component is still skipped.
-            bool enabledHook = false;
-            for (const auto& c : go->components_) enabledHook |= c && !(c->lacks_ & lacks) && c->enableSent_;
-            if (!enabledHook) {
-                DropTicking(s, phase, go);
+            if (!go->activeInHierarchy()) {
+                bool enabledHook = false;
+                for (const auto& c : go->components_) enabledHook |= c && !(c->lacks_ & lacks) && c->enableSent_;
+                if (!enabledHook) DropTicking(s, phase, go);
                 continue;
             }
-            if (!go->activeInHierarchy()) continue;
+            bool enabledHook = false;
             bool learned = false;
             bool gone = false;
             for (size_t j = 0; j < go->components_.size(); ++j) {
                 Component* c = go->components_[j].get();
-                if (!c || (c->lacks_ & lacks) || !c->enableSent_ || c->destroyRequested_ || c->walkStamp_ == stamp)
-                    continue;
+                if (!c || (c->lacks_ & lacks) || !c->enableSent_ || c->destroyRequested_) continue;
+                enabledHook = true;
+                if (c->walkStamp_ == stamp) continue;
                 c->walkStamp_ = stamp;
                 f(*c);
                 if (list.size() <= i || list[i] != go) {  // the object went away or moved
@@ -165,7 +166,12 @@ void SceneRuntime::ForEachTicking(Phase phase, F&& f) {
                 // (unless its hook destroyed it: then its slot is empty and it may be freed)
                 learned |= go->components_[j].get() == c && (c->lacks_ & lacks) != 0;
             }
-            if (!learned || gone) continue;
+            if (gone) continue;
+            if (!enabledHook) {
+                DropTicking(s, phase, go);
+                continue;
+            }
+            if (!learned) continue;
             bool may = false;
             for (auto& c : go->components_) may |= c && !(c->lacks_ & lacks);
             if (!may) DropTicking(s, phase, go);

@@ -6,6 +6,7 @@
 #include "BuiltScreensFixture.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/WindowFixture.h"
+#include "support/OffscreenGl.h"
 #include "engine/render/GlRenderer.h"
 #include "game/progression/PlayerData.h"
 
@@ -33,12 +34,7 @@ protected:
         auto platform = OpenWindowOrSkip(SdlPlatformOptions{}, &skip);
         if (!platform) return false;
         engine = std::make_unique<Engine>(std::move(platform));
-        engine->AddModule<InputModule>(engine->platform());
-        engine->AddModule<UiModule>();
-        GlRendererOptions o;
-        o.offscreen = true;
-        o.size = {540, 960};
-        renderer = engine->AddModule<GlRenderer>(engine->platform(), o);
+        renderer = AddOffscreenUi(*engine);  // the window's 540x960
         screens.Build();
         return renderer->ok();
     }

@@ -62,7 +62,7 @@ void Input::SetSimulateMouseWithTouches(bool on) {
     if (InputModule* m = Find()) m->state().simulateMouseWithTouches = on;
 }
 
-using T = InputEvent::Type;
+using EventType = InputEvent::Type;
 
 void Input::InjectTap(Vec2 p, int finger) {
     InjectPointerDown(p, finger);
@@ -70,20 +70,20 @@ void Input::InjectTap(Vec2 p, int finger) {
     InjectPointerUp(p, finger);
     InjectFrameBarrier();
 }
-void Input::InjectPointerDown(Vec2 p, int finger) { Push({T::TouchDown, p, finger, true}); }
-void Input::InjectPointerMove(Vec2 p, int finger) { Push({T::TouchMove, p, finger, true}); }
-void Input::InjectPointerUp(Vec2 p, int finger) { Push({T::TouchUp, p, finger, false}); }
-void Input::InjectPointerCancel(int finger) { Push({T::TouchCancel, {0, 0}, finger, false}); }
-void Input::InjectMouseMove(Vec2 p) { Push({T::MouseMove, p, 0, false}); }
-void Input::InjectMouseButton(int button, bool down, Vec2 p) { Push({T::MouseButton, p, button, down}); }
-void Input::InjectWheel(Vec2 d) { Push({T::Wheel, d, 0, false}); }
-void Input::InjectKey(Key k, bool down) { Push({T::Key, {0, 0}, int(k), down}); }
+void Input::InjectPointerDown(Vec2 p, int finger) { Push({EventType::TouchDown, p, finger, true}); }
+void Input::InjectPointerMove(Vec2 p, int finger) { Push({EventType::TouchMove, p, finger, true}); }
+void Input::InjectPointerUp(Vec2 p, int finger) { Push({EventType::TouchUp, p, finger, false}); }
+void Input::InjectPointerCancel(int finger) { Push({EventType::TouchCancel, {0, 0}, finger, false}); }
+void Input::InjectMouseMove(Vec2 p) { Push({EventType::MouseMove, p, 0, false}); }
+void Input::InjectMouseButton(int button, bool down, Vec2 p) { Push({EventType::MouseButton, p, button, down}); }
+void Input::InjectWheel(Vec2 d) { Push({EventType::Wheel, d, 0, false}); }
+void Input::InjectKey(Key k, bool down) { Push({EventType::Key, {0, 0}, int(k), down}); }
 void Input::InjectKeyPress(Key k) {
     InjectKey(k, true);
     InjectFrameBarrier();
     InjectKey(k, false);
     InjectFrameBarrier();
 }
-void Input::InjectFrameBarrier() { Push({T::FrameBarrier, {0, 0}, 0, false}); }
+void Input::InjectFrameBarrier() { Push({EventType::FrameBarrier, {0, 0}, 0, false}); }
 
 }  // namespace tl

@@ -14,9 +14,9 @@ namespace {
 struct Cameras {
     std::vector<Camera*> all;
 };
-std::vector<Camera*>& Registry() { return EngineContext::Current().Get<Cameras>().all; }
+std::vector<Camera*>& CameraRegistry() { return EngineContext::Current().Get<Cameras>().all; }
 void Unregister(Camera* c) {
-    auto& all = Registry();
+    auto& all = CameraRegistry();
     all.erase(std::remove(all.begin(), all.end(), c), all.end());
 }
 }  // namespace
@@ -24,13 +24,13 @@ void Unregister(Camera* c) {
 Camera::~Camera() { Unregister(this); }
 void Camera::OnEnable() {
     Unregister(this);
-    Registry().push_back(this);
+    CameraRegistry().push_back(this);
 }
 void Camera::OnDisable() { Unregister(this); }
-const std::vector<Camera*>& Camera::All() { return Registry(); }
+const std::vector<Camera*>& Camera::All() { return CameraRegistry(); }
 
 Camera* Camera::Main() {
-    for (Camera* c : Registry())
+    for (Camera* c : CameraRegistry())
         if (c->gameObject() && c->gameObject()->tag() == "MainCamera") return c;
     return nullptr;
 }

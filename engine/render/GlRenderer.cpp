@@ -28,12 +28,6 @@ struct MeshVertex {
     float uv[2];
 };
 
-struct UiVertex {
-    float position[3];
-    float uv[2];
-    uint8_t color[4];
-};
-
 // The texture unit the shadow map stays bound to; material textures count up from 0.
 constexpr int kShadowUnit = 7;
 
@@ -84,6 +78,11 @@ GLuint Link(const char* vs, const char* fs, const char* what, std::string& error
 }  // namespace
 
 struct GlRenderer::Impl {
+    struct UiVertex {
+        float position[3];
+        float uv[2];
+        uint8_t color[4];
+    };
     struct Program {
         GLuint id = 0;
         const ShaderInfo* info = nullptr;

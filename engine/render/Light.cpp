@@ -16,9 +16,9 @@ namespace {
 struct Lights {
     std::vector<Light*> all;
 };
-std::vector<Light*>& Registry() { return EngineContext::Current().Get<Lights>().all; }
+std::vector<Light*>& LightRegistry() { return EngineContext::Current().Get<Lights>().all; }
 void Unregister(Light* l) {
-    auto& all = Registry();
+    auto& all = LightRegistry();
     all.erase(std::remove(all.begin(), all.end(), l), all.end());
 }
 }  // namespace
@@ -26,12 +26,12 @@ void Unregister(Light* l) {
 Light::~Light() { Unregister(this); }
 void Light::OnEnable() {
     Unregister(this);
-    Registry().push_back(this);
+    LightRegistry().push_back(this);
 }
 void Light::OnDisable() { Unregister(this); }
 
-const std::vector<Light*>& Light::All() { return Registry(); }
-Light* Light::Main() { return Registry().empty() ? nullptr : Registry().front(); }
+const std::vector<Light*>& Light::All() { return LightRegistry(); }
+Light* Light::Main() { return LightRegistry().empty() ? nullptr : LightRegistry().front(); }
 
 Vec3 Light::direction() const { return math::Normalize(node().forward()); }
 

@@ -193,7 +193,7 @@ std::map<std::string, SpritePtr>& Cache() {
     return cache;
 }
 
-std::string Key(const char* kind, std::initializer_list<float> values) {
+std::string CacheKey(const char* kind, std::initializer_list<float> values) {
     std::string k = kind;
     for (float v : values) k += ":" + std::to_string(v);
     return k;
@@ -213,7 +213,7 @@ SpritePtr Cached(const std::string& key, const std::function<SpritePtr()>& make)
 SpritePtr SpriteFactory::RoundedRect(int radius, const Color& fill, int borderWidth, const Color& borderColor) {
     radius = std::max(radius, 1);
     borderWidth = std::clamp(borderWidth, 0, radius);
-    return Cached(Key("rounded", {float(radius), fill.r, fill.g, fill.b, fill.a, float(borderWidth), borderColor.r,
+    return Cached(CacheKey("rounded", {float(radius), fill.r, fill.g, fill.b, fill.a, float(borderWidth), borderColor.r,
                                   borderColor.g, borderColor.b, borderColor.a}),
                   [&] {
         const int size = radius * 2 + 4;  // a 4-pixel middle that stretches
@@ -234,7 +234,7 @@ SpritePtr SpriteFactory::RoundedRect(int radius, const Color& fill, int borderWi
 
 SpritePtr SpriteFactory::Circle(int diameter, const Color& fill, int ringWidth, const Color& ringColor) {
     diameter = std::max(diameter, 2);
-    return Cached(Key("circle", {float(diameter), fill.r, fill.g, fill.b, fill.a, float(ringWidth), ringColor.r, ringColor.g,
+    return Cached(CacheKey("circle", {float(diameter), fill.r, fill.g, fill.b, fill.a, float(ringWidth), ringColor.r, ringColor.g,
                                  ringColor.b, ringColor.a}),
                   [&] {
         const float inner = 1.f - 2.f * float(ringWidth) / float(diameter);
@@ -248,7 +248,7 @@ SpritePtr SpriteFactory::Circle(int diameter, const Color& fill, int ringWidth, 
 
 SpritePtr SpriteFactory::VerticalGradient(const Color& bottom, const Color& top, int height) {
     height = std::max(height, 2);
-    return Cached(Key("gradient", {bottom.r, bottom.g, bottom.b, bottom.a, top.r, top.g, top.b, top.a, float(height)}), [&] {
+    return Cached(CacheKey("gradient", {bottom.r, bottom.g, bottom.b, bottom.a, top.r, top.g, top.b, top.a, float(height)}), [&] {
         auto tex = std::make_shared<Texture>(1, height, TextureFormat::RGBA8);
         for (int y = 0; y < height; ++y) tex->SetPixel(0, y, math::Lerp(bottom, top, float(y) / float(height - 1)));
         tex->MarkDirty();
@@ -258,7 +258,7 @@ SpritePtr SpriteFactory::VerticalGradient(const Color& bottom, const Color& top,
 
 SpritePtr SpriteFactory::Icon(IconShape shape, int size, const Color& color) {
     size = std::max(size, 4);
-    return Cached(Key("icon", {float(shape), float(size), color.r, color.g, color.b, color.a}), [&] {
+    return Cached(CacheKey("icon", {float(shape), float(size), color.r, color.g, color.b, color.a}), [&] {
         return Sprite::FromTexture(Baked(size, size, [=](Vec2 p) { return IconInside(shape, p) ? color : Color::Clear(); }));
     });
 }

@@ -10,8 +10,6 @@ namespace tl {
 
 namespace {
 
-using nlohmann::json;
-
 std::shared_ptr<const BoardContent>& Cached() {
     static std::shared_ptr<const BoardContent> content;
     return content;
@@ -19,7 +17,7 @@ std::shared_ptr<const BoardContent>& Cached() {
 
 // Runs one reader on an already parsed file, for the Parse* entry points.
 template <typename T>
-bool ParseWith(void (*read)(const ContentNode&, T&), const json& j, const std::string& file, T& out, std::string* error) {
+bool ParseWith(void (*read)(const ContentNode&, T&), const nlohmann::json& j, const std::string& file, T& out, std::string* error) {
     ContentProblems problems;
     read(ContentNode::Root(j, file, problems), out);
     if (error && !problems.empty()) *error = problems.First();
@@ -118,16 +116,16 @@ void ReadDiceData(const ContentNode& j, DiceData& out) {
     }
 }
 
-bool ParseBoardLayout(const json& j, const std::string& file, BoardLayout& out, std::string* error) {
+bool ParseBoardLayout(const nlohmann::json& j, const std::string& file, BoardLayout& out, std::string* error) {
     return ParseWith(ReadBoardLayout, j, file, out, error);
 }
-bool ParseBoardTuning(const json& j, const std::string& file, BoardTuning& out, std::string* error) {
+bool ParseBoardTuning(const nlohmann::json& j, const std::string& file, BoardTuning& out, std::string* error) {
     return ParseWith(ReadBoardTuning, j, file, out, error);
 }
-bool ParseBoardCamera(const json& j, const std::string& file, BoardCameraData& out, std::string* error) {
+bool ParseBoardCamera(const nlohmann::json& j, const std::string& file, BoardCameraData& out, std::string* error) {
     return ParseWith(ReadBoardCamera, j, file, out, error);
 }
-bool ParseDiceData(const json& j, const std::string& file, DiceData& out, std::string* error) {
+bool ParseDiceData(const nlohmann::json& j, const std::string& file, DiceData& out, std::string* error) {
     return ParseWith(ReadDiceData, j, file, out, error);
 }
 

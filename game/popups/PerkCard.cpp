@@ -18,6 +18,8 @@ namespace tl {
 
 namespace {
 
+using SB = ScreenBuilder;
+
 constexpr const char* kCardController = "PerkCard";
 constexpr Color kCardFace{1.f, 0.98f, 0.94f, 1};
 constexpr int kCardRadius = 44;
@@ -126,7 +128,6 @@ void PerkCardView::PlaySelect() const {
 }
 
 PerkCardView BuildPerkCard(SceneNode& parent, const std::string& name, Vec2 position, Vec2 size, bool withPrice) {
-    using SB = ScreenBuilder;
     PerkCardView v;
     GameObject* card = SB::Rect(parent, name, {0.5f, 0.5f}, position, size);
     card->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});

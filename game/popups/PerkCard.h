@@ -59,6 +59,9 @@ struct PerkCardView {
 Color RarityColor(PerkRarity rarity);
 std::string RarityLabel(PerkRarity rarity);  // "FINE", "SUPER", ...
 
+// The size every popup shows a perk card at.
+constexpr Vec2 kPerkCardSize{920, 330};
+
 // A card of `size` at `position` from the parent's centre.
 PerkCardView BuildPerkCard(SceneNode& parent, const std::string& name, Vec2 position, Vec2 size, bool withPrice);
 

@@ -13,7 +13,6 @@ namespace {
 
 using SB = ScreenBuilder;
 
-constexpr Vec2 kCardSize{920, 330};
 constexpr float kCardStep = 360;
 
 template <class Popup>
@@ -24,7 +23,7 @@ Popup* BuildShop(SceneNode& canvasRoot, const char* name, const char* title, con
                                     [](Popup&) { return SB::Actions{}; }, &built);
     SceneNode& card = built.card->node();
     for (int i = 0; i < PerkShopPopup::kOfferCount; ++i) {
-        PerkCardView view = BuildPerkCard(card, "Card" + std::to_string(i), {0, 380 - kCardStep * i}, kCardSize, true);
+        PerkCardView view = BuildPerkCard(card, "Card" + std::to_string(i), {0, 380 - kCardStep * i}, kPerkCardSize, true);
         view.button->onClick.Subscribe([popup, i] { popup->ClickedPerk(i); });
         view.priceButton->onClick.Subscribe([popup, i] { popup->ClickedPerk(i); });
         popup->cards.push_back(view);

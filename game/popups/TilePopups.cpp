@@ -31,8 +31,6 @@ namespace {
 
 using SB = ScreenBuilder;
 
-constexpr Vec2 kCardSize{920, 330};
-
 // The body label a popup fills in when it opens (its layout must give the body some text).
 TextLabel* BodyLabel(const SB::Built& built) {
     if (!built.body) Log::Error("A popup layout without a body: its text will not show");
@@ -55,7 +53,7 @@ DevilDealPopup* BuildDevilDeal(SceneNode& root) {
     auto* p = Simple<DevilDealPopup>(root, "DevilDeal", "DEVIL'S DEAL", SB::kRed, [](DevilDealPopup&) { return SB::Actions{}; },
                                      &built);
     SceneNode& card = built.card->node();
-    p->card = BuildPerkCard(card, "Card", {0, 120}, kCardSize, false);
+    p->card = BuildPerkCard(card, "Card", {0, 120}, kPerkCardSize, false);
     p->card.button->onClick.Subscribe([p] { p->AcceptDeal(); });
     GameObject* cost = SB::Rect(card, "Cost", {0.5f, 0.5f}, {0, -140}, {560, 110});
     cost->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
@@ -80,9 +78,9 @@ AngelSpiritPopup* BuildAngelSpirit(SceneNode& root) {
     auto* p = Simple<AngelSpiritPopup>(root, "AngelSpirit", "ANGEL SPIRIT", SB::kBlue,
                                        [](AngelSpiritPopup&) { return SB::Actions{}; }, &built);
     SceneNode& card = built.card->node();
-    p->perkCard = BuildPerkCard(card, "PerkCard", {0, 160}, kCardSize, false);
+    p->perkCard = BuildPerkCard(card, "PerkCard", {0, 160}, kPerkCardSize, false);
     p->perkCard.button->onClick.Subscribe([p] { p->GainPerk(); });
-    p->healCard = BuildPerkCard(card, "HealCard", {0, -200}, kCardSize, false);
+    p->healCard = BuildPerkCard(card, "HealCard", {0, -200}, kPerkCardSize, false);
     p->healCard.ShowCustom("Angel's Grace", "Heal to full health", IconShape::Heart, {0.94f, 0.38f, 0.57f, 1});
     p->healCard.button->onClick.Subscribe([p] { p->RestoreHealth(); });
     return p;
@@ -114,7 +112,7 @@ TreasureChestPopup* BuildTreasureChest(SceneNode& root) {
     gemImg->SetSprite(SpriteFactory::Icon(IconShape::Gem, 128)).SetColor(Color::White());
     gemImg->raycastTarget = false;
     p->chest = chest;
-    p->perkPivot = BuildPerkCard(card, "PerkCard", {0, 80}, kCardSize, false);
+    p->perkPivot = BuildPerkCard(card, "PerkCard", {0, 80}, kPerkCardSize, false);
     p->perkPivot.button->onClick.Subscribe([p] { p->Claim(); });
     GameObject* coins = SB::Rect(card, "Coins", {0.5f, 0.5f}, {0, 80}, {800, 200});
     coins->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
@@ -231,7 +229,7 @@ OuijaWheelOfFate* BuildWheel(SceneNode& root) {
     pointerImg->SetSprite(SpriteFactory::Icon(IconShape::Play, 128)).SetColor(SB::kRed);
     pointerImg->raycastTarget = false;
 
-    p->perkRewardPivot = BuildPerkCard(card, "PerkCard", {0, 140}, kCardSize, false);
+    p->perkRewardPivot = BuildPerkCard(card, "PerkCard", {0, 140}, kPerkCardSize, false);
     GameObject* win = SB::Rect(card, "WinText", {0.5f, 0}, {0, 260}, {880, 90});
     p->winText = SB::Label(*win, "", 60, SB::kInk);
     win->SetActive(false);

@@ -90,15 +90,10 @@ std::string FileManager::EncryptString(std::string_view s) { return Base64Encode
 std::string FileManager::DecryptString(std::string_view s) {
     std::string error;
     std::optional<std::string> bytes = Base64Decode(s, &error);
-    if (bytes && !IsValidUtf8(*bytes)) {
-        error = "the decoded bytes are not UTF-8 text";
-        bytes.reset();
-    }
-    if (!bytes) {
-        Log::Error("Could not decrypt: " + error);
-        return {};
-    }
-    return *bytes;
+    if (bytes && IsValidUtf8(*bytes)) return std::move(*bytes);
+    if (bytes) error = "the decoded bytes are not UTF-8 text";
+    Log::Error("Could not decrypt: " + error);
+    return {};
 }
 
 void FileManager::DeleteFile(const std::string& path, const std::string& fileName) {

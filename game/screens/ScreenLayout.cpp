@@ -8,8 +8,6 @@
 
 namespace tl {
 
-using nlohmann::json;
-
 namespace {
 
 // In IconShape order.
@@ -122,6 +120,6 @@ void ReadScreenLayout(const ContentNode& j, ScreenLayout& out) {
     }
 }
 
-void from_json(const json& j, ScreenLayout& out) { ReadOrThrow(j, out, ReadScreenLayout); }
+void from_json(const nlohmann::json& j, ScreenLayout& out) { ReadOrThrow(j, out, ReadScreenLayout); }
 
 }  // namespace tl

@@ -7,7 +7,7 @@
 namespace tl {
 namespace {
 
-using Kind = TextQuad::Kind;
+using QuadKind = TextQuad::Kind;
 
 class TextLayoutTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ TEST_F(TextLayoutTest, CurrencyLabelPutsSpriteFirstThenDigitsAfterASpace) {
     const TextLayout t = Build("<sprite=1> 500");
     ASSERT_EQ(t.quads.size(), 4u);
     const TextQuad& sprite = t.quads[0];
-    EXPECT_EQ(sprite.kind, Kind::Sprite);
+    EXPECT_EQ(sprite.kind, QuadKind::Sprite);
     EXPECT_EQ(sprite.spriteIndex, 1);
     const FontMetrics m = font.Metrics(32);
     const float side = m.ascent + m.descent;
@@ -41,7 +41,7 @@ TEST_F(TextLayoutTest, CurrencyLabelPutsSpriteFirstThenDigitsAfterASpace) {
     float pen = side + Advance(' ');
     for (int i = 0; i < 3; ++i) {
         const TextQuad& q = t.quads[size_t(i) + 1];
-        EXPECT_EQ(q.kind, Kind::Glyph);
+        EXPECT_EQ(q.kind, QuadKind::Glyph);
         EXPECT_EQ(q.codepoint, digits[i]);
         EXPECT_EQ(q.page, 0);
         EXPECT_LT(q.u0, q.u1);

@@ -81,13 +81,13 @@ struct Case {
 class SavedDataFuzzTest : public test::ProgressionTest {};
 
 TEST_F(SavedDataFuzzTest, EveryDamagedOrOddStoreStartsAndLosesNothingSaved) {
-    const int kMax = std::numeric_limits<int32_t>::max();
+    const int kInt32Max = std::numeric_limits<int32_t>::max();
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const Case cases[] = {
         {"healthy", Text(kSavedList), 250, 30, {}, false, 31},
         {"gems as 56.0", Text(List("56.0")), 56, 30, {}, false, 31},
         {"gems as text", Text(List(R"("12")")), 12, 30, {}, false, 31},
-        {"gems beyond 32 bits", Text(List("99999999999")), kMax, 30, {}, false, 31},
+        {"gems beyond 32 bits", Text(List("99999999999")), kInt32Max, 30, {}, false, 31},
         {"unknown currency kept", Text(R"({"list":[{"currencyType":7,"amount":5},{"currencyType":1,"amount":9}]})"),
          9, 0, {}, false, 1},
         {"extra and missing members", Text(R"({"list":[{"amount":4,"x":[1]},{"currencyType":1}],"v":2})"), 0, 4, {},

@@ -37,7 +37,9 @@ void Renderer::Gather() {
     frame_.targetSize = TargetSize();
     stats_ = {};
 
-    cameras_.assign(Camera::All().begin(), Camera::All().end());
+    // Under a cover no camera draws: nothing to gather but the UI.
+    if (worldCovered()) cameras_.clear();
+    else cameras_.assign(Camera::All().begin(), Camera::All().end());
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     frame_.light = {};
@@ -50,6 +52,7 @@ void Renderer::Gather() {
         frame_.light.shadows = l->shadows;
         frame_.light.shadow = l->shadow;
     }
+    if (worldCovered()) frame_.light.shadows = false;
     GatherShadowCasters();
 
     if (frame_.passes.size() < cameras_.size()) frame_.passes.resize(cameras_.size());

@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/WorldCover.h"
 #include "engine/scene/Engine.h"
 
 namespace tl {
@@ -101,6 +102,10 @@ public:
     // Hands a copy of the next drawn frame to `done` (not called when it cannot be read).
     void RequestCapture(std::function<void(const Image&)> done) { captures_.push_back(std::move(done)); }
 
+    // Hides the world until the returned cover ends (see WorldCover); covers may overlap.
+    WorldCover CoverWorld() { return WorldCover(covers_); }
+    bool worldCovered() const { return *covers_ > 0; }
+
 protected:
     virtual void Draw(const FrameData& frame, RenderStats& stats) = 0;
     // Whether this frame's picture was asked for (a capture or a screenshot).
@@ -117,6 +122,7 @@ private:
     std::vector<const Camera*> cameras_;
     std::string screenshotPath_;
     std::vector<std::function<void(const Image&)>> captures_;
+    std::shared_ptr<int> covers_ = std::make_shared<int>(0);  // how many WorldCovers live
 };
 
 struct NullRendererOptions {

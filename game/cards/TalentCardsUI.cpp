@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -121,7 +122,20 @@ void TalentCardsUI::OnEnable() {
         if (TextLabel* s = o->stats.get()) s->gameObject()->SetActive(false);
 }
 
+void TalentCardsUI::OpenAnimationComplete() {
+    UI_Panel::OpenAnimationComplete();
+    Engine* engine = Engine::Current();
+    Renderer* renderer = engine ? engine->GetModule<Renderer>() : nullptr;
+    if (renderer && phase() == Phase::Open) worldCover_ = renderer->CoverWorld();
+}
+
+void TalentCardsUI::Close(Callback onComplete) {
+    worldCover_.Release();  // the board shows through again as the screen fades out
+    UI_Panel::Close(std::move(onComplete));
+}
+
 void TalentCardsUI::OnDisable() {
+    worldCover_.Release();
     StopReveal();
     if (TalentCardsOverlay* o = talentCardsOverlay.get()) o->gameObject()->SetActive(false);
     UI_Panel::OnDisable();

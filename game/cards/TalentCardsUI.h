@@ -9,12 +9,14 @@
 // a game that quits mid-reveal loses neither gems nor card. While a reveal runs the pull button
 // is not interactable and a pull is ignored. Closing the screen stops the reveal and drops its
 // cards; opening builds the grid from the stored levels. The close button goes back to the
-// panel that opened the screen (TalentCardsLink).
+// panel that opened the screen (TalentCardsLink). Once faded in the screen covers the world, so
+// the board is not drawn under it.
 #include <functional>
 #include <string>
 #include <vector>
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
+#include "engine/render/WorldCover.h"
 #include "engine/scene/Object.h"
 #include "game/framework/RoutineHelper.h"
 #include "game/screens/UI_Panel.h"
@@ -83,6 +85,9 @@ public:
     // The catalogue's cards the player holds, Epic first, then by id.
     static std::vector<TalentCard> OrderedUnlockedCards();
 
+    void Close(Callback onComplete) override;
+    void OpenAnimationComplete() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -109,6 +114,8 @@ private:
     TalentCardElement* NewElement(SceneNode& parent);
 
     bool revealing_ = false;
+    // Once faded in, the screen hides the whole board: the board is not drawn under it.
+    WorldCover worldCover_;
     std::vector<DelayedRoutine> routines_;
     std::vector<Ref<TalentCardElement>> revealCards_;  // made for the reveal, not in a slot yet
     int elementSerial_ = 0;

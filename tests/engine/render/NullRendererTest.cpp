@@ -159,6 +159,58 @@ TEST_F(NullRendererTest, UiListIsDrawnOnceThenEmptied) {
     EXPECT_EQ(renderer->stats().uiQuads, 0);
 }
 
+// A screen over the whole world hides it: no camera pass and no shadow casters while any cover
+// lives, the UI still drawn; the world comes back when the last cover ends, by scope, by
+// Release or by being moved over.
+TEST_F(NullRendererTest, WhileACoverLivesNoCameraDrawsAndTheUiStill) {
+    MakeBox({0, 0, 0}, nullptr, "InFront");
+    GameObject* sun = GameObject::Create("Sun");
+    sun->node().SetRotation(math::LookRotation({0, -1, 0.2f}));
+    sun->AddComponent<Light>()->shadows = true;
+    auto frame = [&] {
+        renderer->drawList().AddRect({0, 0, 10, 10}, Color::White());
+        Frames(1);
+        const FrameData& f = renderer->lastFrame();
+        EXPECT_EQ(renderer->stats().uiQuads, 1);
+        EXPECT_EQ(f.light.shadows, !f.shadowCasters.empty());
+        return f.passCount;
+    };
+    EXPECT_EQ(frame(), 1);
+
+    WorldCover first = renderer->CoverWorld();
+    {
+        WorldCover second = renderer->CoverWorld();
+        EXPECT_TRUE(renderer->worldCovered());
+        EXPECT_EQ(frame(), 0);
+        EXPECT_EQ(renderer->stats().visibleRenderers, 0);
+        EXPECT_TRUE(renderer->lastFrame().shadowCasters.empty());
+        first.Release();
+        EXPECT_FALSE(first.active());
+        EXPECT_EQ(frame(), 0) << "the second cover still hides the world";
+        first = std::move(second);
+    }
+    EXPECT_TRUE(first.active()) << "a moved cover goes on hiding";
+    EXPECT_EQ(frame(), 0);
+    first = WorldCover();
+    EXPECT_FALSE(renderer->worldCovered());
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(renderer->lastFrame().passes[0].opaque.size(), 1u);
+    EXPECT_FALSE(renderer->lastFrame().shadowCasters.empty());
+}
+
+// A cover may end after its renderer is gone.
+TEST(WorldCoverTest, EndingACoverAfterItsRendererIsSafe) {
+    HeadlessPlatform platform;
+    WorldCover cover;
+    {
+        NullRenderer renderer(platform);
+        cover = renderer.CoverWorld();
+        EXPECT_TRUE(renderer.worldCovered());
+    }
+    EXPECT_FALSE(cover.active());
+    cover.Release();
+}
+
 // Unasked, a headless renderer works nothing out: no passes, no culling, no sorting.
 TEST_F(EngineTest, AHeadlessRendererNotAskedForTheFrameGathersNothing) {
     auto* renderer = engine->AddModule<NullRenderer>(engine->platform());

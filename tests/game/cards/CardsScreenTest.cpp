@@ -3,6 +3,7 @@
 // a pull, the skip, a reveal cut short by closing, the way back, and the grid's scrolling.
 #include "CardsFixture.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -177,10 +178,16 @@ TEST_F(CardsTest, ClosingMidRevealDropsItsCardsAndReopeningShowsTheStoredLevels)
 
 TEST_F(CardsTest, CloseGoesBackToThePanelThatOpenedIt) {
     StartWith(0);
+    const Renderer* renderer = engine->GetModule<Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FALSE(renderer->worldCovered());
     OpenCards();
+    EXPECT_TRUE(renderer->worldCovered()) << "the faded-in screen hides the board: it is not drawn";
     EXPECT_EQ(bar->skillsBtn->btnState, BottomBarButton::ButtonState::Selected);
     ASSERT_TRUE(Tap("Canvas/TalentCardsOverlay/CloseButton"));
-    Frames(20);
+    Frames(1);
+    EXPECT_FALSE(renderer->worldCovered()) << "the board shows again as the screen fades out";
+    Frames(19);
     EXPECT_TRUE(CanvasController::GetPanel<HomeUI>()->isActiveAndEnabled());
     EXPECT_EQ(bar->levelBtn->btnState, BottomBarButton::ButtonState::Selected);
 
@@ -200,6 +207,7 @@ TEST_F(CardsTest, CloseGoesBackToThePanelThatOpenedIt) {
     ASSERT_TRUE(Tap("Canvas/TalentCardsOverlay/CloseButton"));
     ASSERT_TRUE(FramesUntil([main] { return main->isActiveAndEnabled(); }, 60));
     EXPECT_FALSE(cards->isActiveAndEnabled());
+    EXPECT_FALSE(renderer->worldCovered());
     EXPECT_TRUE(main->rollButton->IsInteractable());
     EXPECT_FALSE(bar->isActiveAndEnabled()) << "the run's screens stay as they were";
 }

@@ -2,6 +2,8 @@
 // CPU cost of the renderer's frame without a GPU: the null renderer gathers, culls and sorts
 // a board-sized scene of ~300 mesh objects under one camera, as the GL backend would before
 // its draw calls. "Moving" moves every object each frame, so world matrices are recomputed.
+// "Vanish" hides and shows again a batch of renderers among many (coins picked up at once,
+// then pooled copies coming back): the renderer registry's cost, no frame drawn.
 #include <benchmark/benchmark.h>
 #include <memory>
 #include "engine/render/Camera.h"
@@ -64,6 +66,20 @@ void BM_NullRendererMoving(benchmark::State& state) {
     state.counters["visible"] = scene.renderer->stats().visibleRenderers;
 }
 BENCHMARK(BM_NullRendererMoving)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_MeshRenderersVanishAndReturn(benchmark::State& state) {
+    BoardScene scene(int(state.range(0)));
+    const int batch = int(state.range(1));
+    size_t first = 0;
+    for (auto _ : state) {
+        // A different batch each time, spread over the whole registry.
+        for (int i = 0; i < batch; ++i) scene.objects[(first + size_t(i) * 7) % scene.objects.size()]->SetActive(false);
+        for (int i = 0; i < batch; ++i) scene.objects[(first + size_t(i) * 7) % scene.objects.size()]->SetActive(true);
+        first = (first + 13) % scene.objects.size();
+    }
+    benchmark::DoNotOptimize(MeshRenderer::All().size());
+}
+BENCHMARK(BM_MeshRenderersVanishAndReturn)->Args({300, 50})->Args({2000, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tl

@@ -1,37 +1,51 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <algorithm>
 #include "engine/core/EngineContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace tl {
 
 namespace {
-// The enabled ones of the current engine.
+// The enabled ones of the current engine; each knows its own place in `all`.
 struct MeshRenderers {
     std::vector<MeshRenderer*> all;
+    uint64_t enabledSoFar = 0;
 };
-std::vector<MeshRenderer*>& Registry() { return EngineContext::Current().Get<MeshRenderers>().all; }
-void Unregister(MeshRenderer* r) {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), r), all.end());
-}
+MeshRenderers& Registry() { return EngineContext::Current().Get<MeshRenderers>(); }
 }  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) : mesh_(std::move(mesh)) {
     if (material) materials_.push_back(std::move(material));
 }
 
-MeshRenderer::~MeshRenderer() { Unregister(this); }
+MeshRenderer::~MeshRenderer() { Unregister(); }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry().all; }
 
-void MeshRenderer::OnEnable() {
-    Unregister(this);
-    Registry().push_back(this);
+void MeshRenderer::Register() {
+    MeshRenderers& reg = Registry();
+    if (registryIndex_ == kUnregistered) {
+        registryIndex_ = reg.all.size();
+        reg.all.push_back(this);
+    }
+    enableOrder_ = ++reg.enabledSoFar;
 }
 
-void MeshRenderer::OnDisable() { Unregister(this); }
+void MeshRenderer::Unregister() {
+    if (registryIndex_ == kUnregistered) return;
+    auto& all = Registry().all;
+    // The index may be stale if the engine that held it has ended: then there is nothing to take out.
+    if (registryIndex_ < all.size() && all[registryIndex_] == this) {
+        all[registryIndex_] = all.back();
+        all[registryIndex_]->registryIndex_ = registryIndex_;
+        all.pop_back();
+    }
+    registryIndex_ = kUnregistered;
+}
+
+void MeshRenderer::OnEnable() { Register(); }
+
+void MeshRenderer::OnDisable() { Unregister(); }
 
 const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
     static const std::shared_ptr<Material> none;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a mesh with one material per sub-mesh. Materials beyond the sub-mesh count are drawn
 // again over the last sub-mesh, on top of it (an appended flash material works that way).
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include "engine/render/Material.h"
@@ -32,8 +33,12 @@ public:
     // The mesh bounds in world space (empty at the object's position without a mesh).
     Bounds worldBounds() const;
 
-    // Every renderer that is enabled on an active object, in the order they became so.
+    // Every renderer that is enabled on an active object, in no set order (leaving swaps the
+    // last one into the gap, so coming and going costs the same however many there are).
     static const std::vector<MeshRenderer*>& All();
+    // Rises each time a renderer becomes enabled: sorts equal draws in the order their
+    // renderers appeared, whatever their place in All().
+    uint64_t enableOrder() const { return enableOrder_; }
 
 protected:
     void OnEnable() override;
@@ -42,6 +47,12 @@ protected:
 private:
     std::shared_ptr<Mesh> mesh_;
     std::vector<std::shared_ptr<Material>> materials_;
+    size_t registryIndex_ = kUnregistered;
+    uint64_t enableOrder_ = 0;
+    static constexpr size_t kUnregistered = ~size_t(0);
+
+    void Register();
+    void Unregister();
 };
 
 }  // namespace tl

@@ -97,13 +97,18 @@ void Renderer::Gather() {
                 else pass.blended.push_back(item);
             }
         }
+        // Ties go to the renderer enabled first, not to its place in the registry, which
+        // shuffles as renderers come and go; one renderer's draws keep their material order.
         std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.material != b.material) return a.material < b.material;
-            return a.distance < b.distance;
+            if (a.distance != b.distance) return a.distance < b.distance;
+            if (a.renderer != b.renderer) return a.renderer->enableOrder() < b.renderer->enableOrder();
+            return a.subMesh < b.subMesh;
         });
         std::stable_sort(pass.blended.begin(), pass.blended.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-            return a.distance > b.distance;
+            if (a.distance != b.distance) return a.distance > b.distance;
+            return a.renderer->enableOrder() < b.renderer->enableOrder();
         });
     }
     stats_.cameras = frame_.passCount;

@@ -63,6 +63,55 @@ TEST_F(NullRendererTest, GathersWhatTheCameraSeesAndDrawsNothing) {
     EXPECT_EQ(MeshRenderer::All().size(), 6u);  // the culled two, the mesh-less one and these three
 }
 
+// Renderers leave the registry by swapping the last one into their place; equal draws must
+// still come in the order their renderers were enabled, and the registry must stay exact.
+TEST_F(NullRendererTest, EqualDrawsKeepTheOrderTheirRenderersWereEnabledIn) {
+    auto glass = std::make_shared<Material>("Unlit");
+    glass->blend = BlendMode::AlphaBlend;
+    auto lit = std::make_shared<Material>("Lit");
+    const char* names[] = {"A", "B", "C", "D", "E", "F"};
+    std::vector<MeshRenderer*> glassBoxes, solidBoxes;
+    for (const char* n : names) {
+        glassBoxes.push_back(MakeBox({0, 0, 0}, glass, n));  // all at one distance
+        solidBoxes.push_back(MakeBox({0, 0, 0}, lit, n));
+    }
+    auto inOrder = [&](bool blended) {
+        Frames(1);
+        std::string order;
+        const CameraPass& p = renderer->lastFrame().passes[0];
+        for (const DrawItem& d : blended ? p.blended : p.opaque) order += d.renderer->gameObject()->name();
+        return order;
+    };
+    auto registryIsExact = [&](size_t expected) {
+        const auto& all = MeshRenderer::All();
+        std::vector<const MeshRenderer*> sorted(all.begin(), all.end());
+        std::sort(sorted.begin(), sorted.end());
+        return all.size() == expected && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    };
+    EXPECT_EQ(inOrder(true), "ABCDEF");
+    EXPECT_EQ(inOrder(false), "ABCDEF");
+
+    // B off and on again goes last; A off moves F into its slot, which must not reorder F.
+    glassBoxes[1]->SetEnabled(false);
+    glassBoxes[1]->SetEnabled(true);
+    glassBoxes[0]->gameObject()->SetActive(false);
+    solidBoxes[0]->SetEnabled(false);
+    solidBoxes[3]->SetEnabled(false);
+    EXPECT_EQ(inOrder(true), "CDEFB");
+    EXPECT_EQ(inOrder(false), "BCEF");
+    EXPECT_TRUE(registryIsExact(12 - 3));
+
+    GameObject::Destroy(glassBoxes[3]->gameObject());  // D, from the middle
+    GameObject::DestroyImmediate(glassBoxes[5]->gameObject());  // F
+    Frames(1);  // D goes at the end of it
+    glassBoxes[0]->gameObject()->SetActive(true);
+    solidBoxes[3]->SetEnabled(true);
+    EXPECT_EQ(inOrder(true), "CEBA");
+    EXPECT_EQ(inOrder(false), "BCEFD");
+    EXPECT_TRUE(registryIsExact(12 - 3));
+    for (const MeshRenderer* r : MeshRenderer::All()) EXPECT_TRUE(r->enabled() && r->gameObject()->activeInHierarchy());
+}
+
 TEST_F(NullRendererTest, ExtraMaterialsOverlayTheLastSubMeshAfterOpaques) {
     auto flash = std::make_shared<Material>("Flash");
     flash->blend = BlendMode::Additive;

@@ -143,6 +143,17 @@ struct GlRenderer::Impl {
     std::vector<UiVertex> uiVertices;
     long long frames = 0;
     const Program* current = nullptr;
+    bool mirroredFaces = false;  // the front face is flipped for the current draw
+
+    // The world is left-handed: outward faces wind clockwise on screen. A model matrix that
+    // mirrors (negative determinant) turns that winding round, so its draws flip the front
+    // face, or culling would take away the outside and leave the inside.
+    void FrontFaceFor(const Mat4& model) { SetMirroredFaces(glm::determinant(glm::mat3(model)) < 0.f); }
+    void SetMirroredFaces(bool mirrored) {
+        if (mirrored == mirroredFaces) return;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        mirroredFaces = mirrored;
+    }
 
     bool Build() {
         std::string error;
@@ -407,6 +418,7 @@ struct GlRenderer::Impl {
             if (sm.indexCount == 0) continue;
             if (item.material->doubleSided) glDisable(GL_CULL_FACE);
             else glEnable(GL_CULL_FACE);
+            FrontFaceFor(item.model);
             glUniformMatrix4fv(shadowModelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
             glBindVertexArray(g->vao);
             glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
@@ -414,6 +426,7 @@ struct GlRenderer::Impl {
             ++stats.drawCalls;
         }
         glBindVertexArray(0);
+        SetMirroredFaces(false);
         glDisable(GL_POLYGON_OFFSET_FILL);
 
         // The light's depth row: its length is clip depth per world unit (the view is a pure
@@ -653,12 +666,14 @@ struct GlRenderer::Impl {
                 }
             }
             SetBlend(m, item.overlay);
+            FrontFaceFor(item.model);
             glBindVertexArray(g->vao);
             glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(uintptr_t(sm.indexStart) * sizeof(uint32_t)));
             ++stats.drawCalls;
         }
         glBindVertexArray(0);
+        SetMirroredFaces(false);
     }
 
     void EnsureUiIndices(size_t quads) {
@@ -801,7 +816,8 @@ void GlRenderer::Draw(const FrameData& frame, RenderStats& stats) {
         dest = d.fbo;
     }
     d.current = nullptr;
-    glFrontFace(GL_CW);  // the world is left-handed: outward faces wind clockwise on screen
+    glFrontFace(GL_CW);  // see FrontFaceFor
+    d.mirroredFaces = false;
     glCullFace(GL_BACK);
     d.DrawShadowMap(frame, stats);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);

@@ -29,6 +29,30 @@ std::string ScreenshotPath(const std::string& name) {
     return std::string(TL_SCREENSHOT_DIR) + "/" + name;
 }
 
+// A main camera at `at` looking at `target`, clearing to the background colour.
+Camera* MakeGlTestCamera(Vec3 at, Vec3 target, float fieldOfView) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->node().SetPosition(at);
+    camGo->node().LookAt(target);
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->fieldOfView = fieldOfView;
+    cam->backgroundColor = kBackground;
+    return cam;
+}
+
+Light* MakeGlTestSun(Vec3 direction) {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->node().SetRotation(math::LookRotation(direction));
+    return sun->AddComponent<Light>();
+}
+
+std::shared_ptr<Material> GlTestLit(Color c) {
+    auto m = std::make_shared<Material>("Lit");
+    m->SetColor("_Color", c);
+    return m;
+}
+
 // A lit cube in front of a perspective camera, a small unlit marker sphere off to the upper
 // right, and a sun from the upper left.
 class LitCubeScene : public ::testing::TestWithParam<bool> {
@@ -196,6 +220,86 @@ TEST_P(LitCubeScene, ScreenshotRequestWritesAPng) {
 INSTANTIATE_TEST_SUITE_P(Targets, LitCubeScene, ::testing::Values(false, true),
                          [](const auto& test) { return test.param ? std::string("Offscreen") : std::string("Window"); });
 
+// A mirroring model matrix (one axis scaled by -1) turns every triangle's winding round. A box,
+// a one-sided floor and roof tile, mirrored across their own symmetry planes, occupy the same
+// space as before: the picture, shadows included, must not change. Drawn with the wrong front
+// face the floor vanishes, the box shows its far faces from inside and the roof casts nothing.
+TEST(GlRenderer, MirroredObjectsLookTheSameAsTheirUnmirroredTwins) {
+    SdlPlatformOptions small;
+    small.width = 96;
+    small.height = 96;
+    small.hidden = true;
+    TL_OPEN_WINDOW_OR_SKIP(platform, small);
+    Engine engine(std::move(platform));
+    GlRendererOptions o;
+    o.offscreen = true;
+    GlRenderer* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
+    ASSERT_TRUE(renderer->ok());
+
+    Camera* cam = MakeGlTestCamera({0, 4, -5}, {0, 0, 0}, 45);
+    MakeGlTestSun({0.5f, -1.f, 0.7f})->shadows = true;
+    const auto lit = GlTestLit;
+    GameObject* floor = GameObject::Create("Floor");
+    floor->node().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<MeshRenderer>(meshes::Plane({6, 6}), lit({0.55f, 0.75f, 0.45f, 1}));
+    GameObject* box = GameObject::Create("Box");
+    box->node().SetPosition({0, 0.2f, 0});
+    box->node().SetLocalEulerAngles({0, 30, 0});
+    // Its faces turn different ways to the sun, so far faces seen from inside shade otherwise.
+    box->AddComponent<MeshRenderer>(meshes::Box(), lit(kCube));
+
+    // A one-sided roof tile up in the light: only its upper face can cast its shadow.
+    const Vec3 roofAt{-2, 0.6f, -1.5f};
+    GameObject* roof = GameObject::Create("Roof");
+    roof->node().SetPosition(roofAt);
+    roof->AddComponent<MeshRenderer>(meshes::Plane({0.8f, 0.8f}), lit({0.9f, 0.9f, 0.9f, 1}));
+
+    auto frame = [&](Vec3 floorScale, Vec3 boxScale) {
+        floor->node().SetLocalScale(floorScale);
+        roof->node().SetLocalScale(floorScale);
+        box->node().SetLocalScale(boxScale);
+        Image img;
+        renderer->RequestCapture([&](const Image& i) { img = i; });
+        engine.Frame(1.0 / 60);
+        return img;
+    };
+    const Image plain = frame({1, 1, 1}, {1.2f, 1.2f, 1.2f});
+    ASSERT_FALSE(plain.empty());
+    struct Mirror {
+        const char* what;
+        Vec3 floorScale, boxScale;
+    };
+    const Mirror mirrors[] = {
+        {"x mirrored", {-1, 1, 1}, {-1.2f, 1.2f, 1.2f}},
+        {"z mirrored", {1, 1, -1}, {1.2f, 1.2f, -1.2f}},
+        {"x and z: a turn, not a mirror", {-1, 1, -1}, {-1.2f, 1.2f, -1.2f}},
+    };
+    const Vec3 boxAt = cam->WorldToScreenPoint({0, 0.2f, 0});
+    const Vec3 floorAt = cam->WorldToScreenPoint({-2, -0.5f, 1.5f});
+    const Vec3 toLight = math::Normalize({0.5f, -1.f, 0.7f});
+    const Vec3 roofShadowAt = cam->WorldToScreenPoint(roofAt + toLight * ((roofAt.y + 0.5f) / -toLight.y));
+    const Color shaded = plain.GetPixel(int(roofShadowAt.x), int(roofShadowAt.y));
+    ASSERT_LT(shaded.g, plain.GetPixel(int(floorAt.x), int(floorAt.y)).g * 0.8f) << "the roof shades the floor";
+    for (const Mirror& m : mirrors) {
+        SCOPED_TRACE(m.what);
+        const Image twin = frame(m.floorScale, m.boxScale);
+        ASSERT_EQ(twin.width, plain.width);
+        ASSERT_EQ(twin.height, plain.height);
+        int differing = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x)
+                if (!Near(plain.GetPixel(x, y), twin.GetPixel(x, y), 0.02f)) ++differing;
+        // A few edge pixels may round the other way; a face drawn wrongly is hundreds.
+        EXPECT_LE(differing, plain.width * plain.height / 200);
+        for (Vec3 at : {boxAt, floorAt, roofShadowAt})
+            EXPECT_TRUE(Near(plain.GetPixel(int(at.x), int(at.y)), twin.GetPixel(int(at.x), int(at.y)), 0.02f))
+                << Text(plain.GetPixel(int(at.x), int(at.y))) << " vs " << Text(twin.GetPixel(int(at.x), int(at.y)));
+    }
+    // Back to unmirrored after mirrored draws: the front face is restored.
+    const Image again = frame({1, 1, 1}, {1.2f, 1.2f, 1.2f});
+    EXPECT_TRUE(Near(plain.GetPixel(int(boxAt.x), int(boxAt.y)), again.GetPixel(int(boxAt.x), int(boxAt.y)), 0.01f));
+}
+
 TEST(GlRenderer, RefusesAHeadlessPlatform) {
     HeadlessPlatform headless;
     GlRenderer r(headless);
@@ -220,22 +324,9 @@ TEST(GlRendererGallery, DrawsEveryShape) {
     GlRenderer* renderer = engine.AddModule<GlRenderer>(engine.platform(), o);
     ASSERT_TRUE(renderer->ok());
 
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->node().SetPosition({0, 9, -7});
-    camGo->node().LookAt({0, 0, 0.5f});
-    Camera* cam = camGo->AddComponent<Camera>();
-    cam->fieldOfView = 50;
-    cam->backgroundColor = kBackground;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->node().SetRotation(math::LookRotation({0.5f, -1.f, 0.8f}));
-    sun->AddComponent<Light>();
-
-    auto lit = [](Color c) {
-        auto m = std::make_shared<Material>("Lit");
-        m->SetColor("_Color", c);
-        return m;
-    };
+    Camera* cam = MakeGlTestCamera({0, 9, -7}, {0, 0, 0.5f}, 50);
+    MakeGlTestSun({0.5f, -1.f, 0.8f});
+    const auto lit = GlTestLit;
     auto place = [&](std::shared_ptr<Mesh> mesh, Vec3 at, Color c) {
         GameObject* go = GameObject::Create(mesh->name);
         go->node().SetPosition(at);

@@ -93,14 +93,6 @@ std::shared_ptr<Mesh> WaveMesh(float angle) {
     return mesh;
 }
 
-// The second hand's model is scaled by (-m, m, m): its triangles are wound the other way
-// beforehand, so the mirror image shows its outside, not its inside.
-std::shared_ptr<Mesh> ForMirroring(std::shared_ptr<Mesh> mesh) {
-    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
-    mesh->MarkDirty();
-    return mesh;
-}
-
 std::shared_ptr<Material> MaterialFor(const char* name) {
     auto material = std::make_shared<Material>("Lit", name);
     material->SetColor(Color::White());  // the vertex colours carry the look
@@ -150,10 +142,11 @@ SwingParams Sweep(float arc, float duration) {
 void AddSwords(MeleeWeapon& w, const Vec3& grip, const Color& blade, const Color& core, float length, float arc) {
     const float side = grip.x > 0 ? 1.f : -1.f;
     const Quat rest = math::AngleAxis(35 * side, math::Up());  // held out to its side, ready to sweep
-    w.sword1 = AddHand(*w.gameObject(), "Sword1", grip, rest, SwordMesh(blade, core, length), Sweep(arc * side, 0.18f));
-    SwingParams mirrored = Sweep(-arc * side, 0.18f);
-    w.sword2 = AddHand(*w.gameObject(), "Sword2", Mirrored(grip), glm::inverse(rest), ForMirroring(SwordMesh(blade, core, length)),
-                      mirrored);
+    // One mesh for both hands: the second hand's model is scaled by (-m, m, m), and the
+    // renderer turns the front face round for a mirror image.
+    const std::shared_ptr<Mesh> mesh = SwordMesh(blade, core, length);
+    w.sword1 = AddHand(*w.gameObject(), "Sword1", grip, rest, mesh, Sweep(arc * side, 0.18f));
+    w.sword2 = AddHand(*w.gameObject(), "Sword2", Mirrored(grip), glm::inverse(rest), mesh, Sweep(-arc * side, 0.18f));
 }
 
 }  // namespace

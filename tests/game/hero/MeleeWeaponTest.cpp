@@ -168,29 +168,38 @@ TEST_F(MeleeWeaponTest, AStrikeComesEveryCooldownAndASecondHandAFifthIntoIt) {
     }
 }
 
-// Seen from outside, a triangle winds so that its normal is (b - a) x (c - a); a mirror image
-// (the second hand's blade, scaled by -1 along x) must keep that, or it shows its inside.
+// Seen from outside, a triangle winds so that its normal is (b - a) x (c - a). The renderer
+// turns the front face round for a mirroring model (negative determinant, as the second hand's
+// blade scaled by -1 along x has), so the mesh itself must not be wound the other way too, or
+// the mirror image shows its inside.
 TEST_F(MeleeWeaponTest, BothBladesOfADualWieldedSwordShowTheirOutside) {
-    MeleeWeapon* sword = nullptr;
-    HeroWith("Weapons/Sword", &sword);
-    sword->dualWield = true;
-    PlayerController::OnWeaponsUpdate.Invoke();
-    for (GameObject* hand : {sword->sword1.get(), sword->sword2.get()}) {
-        ASSERT_NE(hand, nullptr);
-        auto* renderer = hand->GetComponentInChildren<MeshRenderer>();
-        ASSERT_NE(renderer, nullptr);
-        const Mesh& mesh = *renderer->mesh();
-        const Mat4& m = renderer->node().localToWorld();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-        int inside = 0;
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const Vec3 a = Vec3(m * glm::vec4(mesh.positions[mesh.indices[i]], 1));
-            const Vec3 b = Vec3(m * glm::vec4(mesh.positions[mesh.indices[i + 1]], 1));
-            const Vec3 c = Vec3(m * glm::vec4(mesh.positions[mesh.indices[i + 2]], 1));
-            const Vec3 n = normalMatrix * mesh.normals[mesh.indices[i]];
-            inside += glm::dot(glm::cross(b - a, c - a), n) < 0;
+    for (const char* weaponName : {"Weapons/Sword", "Weapons/MagicSword"}) {
+        SCOPED_TRACE(weaponName);
+        MeleeWeapon* sword = nullptr;
+        PlayerController* hero = HeroWith(weaponName, &sword);
+        ASSERT_NE(sword, nullptr);
+        sword->dualWield = true;
+        PlayerController::OnWeaponsUpdate.Invoke();
+        for (GameObject* hand : {sword->sword1.get(), sword->sword2.get()}) {
+            ASSERT_NE(hand, nullptr);
+            auto* renderer = hand->GetComponentInChildren<MeshRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            const Mesh& mesh = *renderer->mesh();
+            const Mat4& m = renderer->node().localToWorld();
+            const float drawnFacing = glm::determinant(glm::mat3(m)) < 0 ? -1.f : 1.f;
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+            int inside = 0;
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const Vec3 a = Vec3(m * glm::vec4(mesh.positions[mesh.indices[i]], 1));
+                const Vec3 b = Vec3(m * glm::vec4(mesh.positions[mesh.indices[i + 1]], 1));
+                const Vec3 c = Vec3(m * glm::vec4(mesh.positions[mesh.indices[i + 2]], 1));
+                const Vec3 n = normalMatrix * mesh.normals[mesh.indices[i]];
+                inside += drawnFacing * glm::dot(glm::cross(b - a, c - a), n) < 0;
+            }
+            EXPECT_EQ(inside, 0) << hand->name() << " of " << mesh.triangleCount() << " triangles";
         }
-        EXPECT_EQ(inside, 0) << hand->name() << " of " << mesh.triangleCount() << " triangles";
+        GameObject::DestroyImmediate(hero->gameObject());
+        Frames(1);
     }
 }
 

@@ -188,7 +188,16 @@ void Enemy::UpdateDebuffs() {
     }
 }
 
-void Enemy::Died() {
+void Enemy::Died() { Die(true); }
+
+void Enemy::FellOutOfPlay() {
+    if (isDead) return;
+    // Nothing was won: no loot, and no death chain calling others up down there.
+    if (EnemyLogic* logic = enemyLogic.get()) logic->deathEvents.Reset();
+    Die(false);
+}
+
+void Enemy::Die(bool killed) {
     if (isDead) return;
     isDead = true;
     debuffs.clear();
@@ -196,12 +205,14 @@ void Enemy::Died() {
         puff->Play();
         puff->node().SetParent(nullptr, true);  // outlives the body
     }
-    EnemyHero& hero = EnemyHero::Get();
-    if (enemyType == EnemyType::Elite) {
-        Perks::killedElite = true;
-        experience = std::max(experience, hero.MissingExperienceToLevelUp());
+    if (killed) {
+        EnemyHero& hero = EnemyHero::Get();
+        if (enemyType == EnemyType::Elite) {
+            Perks::killedElite = true;
+            experience = std::max(experience, hero.MissingExperienceToLevelUp());
+        }
+        DropPickups(node().position() + math::Up());
     }
-    DropPickups(node().position() + math::Up());
     if (EnemyLogic* logic = enemyLogic.get()) logic->OnDeath();
     auto it = std::find(allEnemies.begin(), allEnemies.end(), this);
     if (it != allEnemies.end()) allEnemies.erase(it);

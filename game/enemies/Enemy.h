@@ -83,6 +83,9 @@ public:
                               int stackMax) override;
     const Debuff* FindDebuff(DebuffType type) const;
     void Died();
+    // Out of play (fallen below its island, where nothing can reach it): it dies as any enemy
+    // does, so the fight can end, but drops nothing and starts no death chain.
+    void FellOutOfPlay();
 
     // Seconds between death and the removal of the body.
     static constexpr float kBodyLifetimeAfterDeath = 0.5f;
@@ -95,6 +98,8 @@ protected:
 
 private:
     void UpdateDebuffs();
+    // `killed`: by the hero, with the elite's reward and the drops.
+    void Die(bool killed);
     void DropPickups(const Vec3& at);
 };
 

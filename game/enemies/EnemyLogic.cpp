@@ -139,6 +139,18 @@ void EnemyLogic::MoveBody(const Vec3& position) {
     if (Rigidbody* body = rb.get()) body->MovePosition(position);
 }
 
+void EnemyLogic::PlaceBody(const Vec3& onMesh) {
+    MoveBody(onMesh);
+    if (NavAgent* a = agent.get(); a && a->isActiveAndEnabled()) a->Warp(onMesh);
+}
+
+bool EnemyLogic::InFlight() const {
+    if (Running(knockbackState)) return true;
+    for (const EnemyLogicJump* jump : gameObject()->GetComponentsInChildren<EnemyLogicJump>())
+        if (jump->IsRunning()) return true;
+    return false;
+}
+
 void EnemyLogic::Update() {
     Vec3 hero;
     if (Input::GetKeyDown(Key::V) && enemy_combat::HeroPosition(&hero))

@@ -61,6 +61,11 @@ public:
 
     Vec3 BodyPosition() const;
     void MoveBody(const Vec3& position);
+    // Puts the body on a point of a navigation mesh; an enabled agent stands there too (also
+    // one that was left off every mesh).
+    void PlaceBody(const Vec3& onMesh);
+    // A jump or the knockback carries the body: it is where they put it until they end.
+    bool InFlight() const;
     // The walkable point nearest to `position` within kSnapExtent; false when there is none.
     static bool NearestOnMesh(const Vec3& position, Vec3* out);
 

@@ -19,6 +19,7 @@
 #include "game/islands/IslandContent.h"
 #include "game/islands/IslandController.h"
 #include "game/islands/IslandDieFace.h"
+#include "game/islands/IslandEnemyGuard.h"
 #include "game/islands/IslandsManager.h"
 
 namespace tl {
@@ -213,6 +214,7 @@ GameObject* BuildIsland(Scene& scene, const IslandTemplate& t, const IslandConte
     camera->SetEnabled(false);
     island->islandCamera = camera;
 
+    root->AddComponent<IslandEnemyGuard>();
     root->AddComponent<BaseIslandAnimationEvents>();
     island->anim = root->AddComponent<AnimationController>(std::string("Island"));
     return root;

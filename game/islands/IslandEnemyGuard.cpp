@@ -1,0 +1,48 @@
+#include "game/islands/IslandEnemyGuard.h"
+
+#include <string>
+#include <vector>
+#include "engine/core/Log.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/scene/GameObject.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyLogic.h"
+#include "game/islands/IslandContent.h"
+#include "game/islands/IslandController.h"
+
+namespace tl {
+
+IslandController* IslandEnemyGuard::Island() { return GetComponent<IslandController>(); }
+
+IslandEnemyGuard::Outcome IslandEnemyGuard::Check(Enemy& enemy) {
+    if (enemy.IsDead() || enemy.node().parent() != &node()) return Outcome::Stays;
+    const Vec3 feet = enemy.node().position();
+    const float top = node().TransformPoint({0, kIslandTopHeight, 0}).y;
+    if (feet.y < top - kOutOfPlayDepth) {
+        Log::Info("Enemy " + enemy.gameObject()->name() + " fell below its island: out of play");
+        enemy.FellOutOfPlay();
+        ++removed;
+        return Outcome::Removed;
+    }
+    EnemyLogic* logic = enemy.enemyLogic.get();
+    IslandController* island = Island();
+    const NavSurface* surface = island ? island->surface.get() : nullptr;
+    if (!logic || logic->InFlight() || !surface || !surface->HasData()) return Outcome::Stays;
+    NavHit hit;
+    if (!surface->SamplePosition(feet, kReturnReach, &hit)) return Outcome::Stays;
+    const Vec2 aside(hit.position.x - feet.x, hit.position.z - feet.z);
+    if (glm::length(aside) <= kLeftIslandDistance) return Outcome::Stays;
+    Log::Info("Enemy " + enemy.gameObject()->name() + " was off its island: put back on it");
+    logic->PlaceBody(hit.position);
+    ++putBack;
+    return Outcome::PutBack;
+}
+
+void IslandEnemyGuard::FixedUpdate() {
+    // A copy: taking one out of play changes the list.
+    const std::vector<Ref<Enemy>> enemies(Enemy::allEnemies.begin(), Enemy::allEnemies.end());
+    for (const Ref<Enemy>& e : enemies)
+        if (Enemy* enemy = e.get()) Check(*enemy);
+}
+
+}  // namespace tl

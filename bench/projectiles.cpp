@@ -4,12 +4,16 @@
 // standing enemies, each moving and running its hit query; those that strike pay their coin and
 // are spent. Before every timed step the spent ones are thrown again from a random place clear
 // of the enemies (not timed), so every step starts with exactly 200. Goal: 0.3 ms a step.
+// The warm-up: making 40 copies of each straight projectile (what a weapon's first volleys
+// cost), with the mesh memory the copies hold between them.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <vector>
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Find.h"
 #include "game/hero/BlowPipe.h"
 #include "game/hero/Boomerang.h"
@@ -88,6 +92,36 @@ void BM_TwoHundredLiveProjectilesPerStep(benchmark::State& state) {
     engine.reset();
 }
 BENCHMARK(BM_TwoHundredLiveProjectilesPerStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+size_t MeshBytes(const Mesh& m) {
+    return m.positions.size() * sizeof(Vec3) + m.normals.size() * sizeof(Vec3) + m.colors.size() * sizeof(Color) +
+           m.uvs.size() * sizeof(Vec2) + m.indices.size() * sizeof(uint32_t);
+}
+
+void BM_FortyCopiesOfEachProjectile(benchmark::State& state) {
+    auto engine = bench::StartHeroEngine();
+    if (!engine) return state.SkipWithError("no content");
+    const char* kinds[] = {"Weapons/RockProjectile", "Weapons/RockShard", "Weapons/SpearProjectile",
+                           "Weapons/ShurikenProjectile", "Weapons/BlowPipeDart"};
+    std::vector<GameObject*> copies;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        for (const char* kind : kinds)
+            for (int i = 0; i < kPerKind; ++i) copies.push_back(Resources::Instantiate(kind, Vec3(0, -50, 0), math::Identity()));
+        state.PauseTiming();
+        std::set<const Mesh*> held;
+        for (GameObject* go : copies)
+            for (const MeshRenderer* r : go->GetComponentsInChildren<MeshRenderer>()) held.insert(r->mesh().get());
+        bytes = 0;
+        for (const Mesh* m : held) bytes += MeshBytes(*m);
+        for (GameObject* go : copies) GameObject::DestroyImmediate(go);
+        copies.clear();
+        state.ResumeTiming();
+    }
+    state.counters["mesh_KiB"] = double(bytes) / 1024;
+    engine.reset();
+}
+BENCHMARK(BM_FortyCopiesOfEachProjectile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tl

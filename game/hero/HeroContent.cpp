@@ -75,10 +75,23 @@ void AddMesh(GameObject* go, std::shared_ptr<Mesh> mesh, const Color& color, con
     go->AddComponent<MeshRenderer>(std::move(mesh), material);
 }
 
-GameObject* BuildProjectile(Scene& scene, const char* name, float size) {
+// Every throw makes a copy of its projectile's template, so each kind's mesh is built once and
+// shared by all its copies (one upload to the GPU too), for as long as the engine runs.
+enum class ProjectileShape { Rock, RockShard, Spear, ShurikenBar, ShurikenCrossBar, Dart, Count };
+struct ProjectileMeshes {
+    std::shared_ptr<Mesh> shapes[size_t(ProjectileShape::Count)];
+};
+template <typename Build>
+std::shared_ptr<Mesh> SharedProjectileMesh(ProjectileShape shape, Build build) {
+    std::shared_ptr<Mesh>& held = EngineContext::Current().Get<ProjectileMeshes>().shapes[size_t(shape)];
+    if (!held) held = build();
+    return held;
+}
+
+GameObject* BuildProjectile(Scene& scene, const char* name, ProjectileShape shape, float size) {
     GameObject* go = GameObject::Create(name, &scene);
     go->SetLayer(combat_layers::kProjectile);
-    AddMesh(go, meshes::Sphere(size, 10, 8), {0.55f, 0.5f, 0.46f, 1}, name);
+    AddMesh(go, SharedProjectileMesh(shape, [size] { return meshes::Sphere(size, 10, 8); }), {0.55f, 0.5f, 0.46f, 1}, name);
     return go;
 }
 
@@ -182,7 +195,7 @@ void RegisterHeroTemplates() {
     });
     Resources::RegisterTemplate("Weapons/RockProjectile", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
-        GameObject* go = BuildProjectile(scene, "RockProjectile", 0.22f);
+        GameObject* go = BuildProjectile(scene, "RockProjectile", ProjectileShape::Rock, 0.22f);
         auto* rock = go->AddComponent<ProjectileRock>();
         Apply(tuning->projectile, *rock);
         rock->shardDamage = tuning->shard.damage;
@@ -200,7 +213,8 @@ void RegisterHeroTemplates() {
         const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kSpearAsset);
         GameObject* go = GameObject::Create("SpearProjectile", &scene);
         go->SetLayer(combat_layers::kProjectile);
-        AddMesh(go, meshes::Box({0.08f, 0.08f, 1.4f}), {0.62f, 0.45f, 0.25f, 1}, "SpearProjectile");
+        AddMesh(go, SharedProjectileMesh(ProjectileShape::Spear, [] { return meshes::Box({0.08f, 0.08f, 1.4f}); }),
+                {0.62f, 0.45f, 0.25f, 1}, "SpearProjectile");
         auto* spear = go->AddComponent<ProjectileSpear>();
         Apply(tuning->projectile, *spear);
         spear->width = tuning->width;
@@ -220,8 +234,10 @@ void RegisterHeroTemplates() {
         const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kShurikenAsset);
         GameObject* go = GameObject::Create("ShurikenProjectile", &scene);
         go->SetLayer(combat_layers::kProjectile);
-        AddMesh(go, meshes::Box({0.5f, 0.04f, 0.12f}), {0.75f, 0.78f, 0.82f, 1}, "ShurikenBlade");
-        AddMesh(GameObject::CreateChild(go->node(), "Blade"), meshes::Box({0.12f, 0.04f, 0.5f}),
+        AddMesh(go, SharedProjectileMesh(ProjectileShape::ShurikenBar, [] { return meshes::Box({0.5f, 0.04f, 0.12f}); }),
+                {0.75f, 0.78f, 0.82f, 1}, "ShurikenBlade");
+        AddMesh(GameObject::CreateChild(go->node(), "Blade"),
+                SharedProjectileMesh(ProjectileShape::ShurikenCrossBar, [] { return meshes::Box({0.12f, 0.04f, 0.5f}); }),
                 {0.75f, 0.78f, 0.82f, 1}, "ShurikenBlade");
         Apply(tuning->projectile, *go->AddComponent<ProjectileShuriken>());
         return go;
@@ -238,13 +254,14 @@ void RegisterHeroTemplates() {
         const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
         GameObject* go = GameObject::Create("BlowPipeDart", &scene);
         go->SetLayer(combat_layers::kProjectile);
-        AddMesh(go, meshes::Box({0.06f, 0.06f, 0.5f}), {0.4f, 0.7f, 0.3f, 1}, "BlowPipeDart");
+        AddMesh(go, SharedProjectileMesh(ProjectileShape::Dart, [] { return meshes::Box({0.06f, 0.06f, 0.5f}); }),
+                {0.4f, 0.7f, 0.3f, 1}, "BlowPipeDart");
         Apply(tuning->projectile, *go->AddComponent<ProjectileBlowPipe>());
         return go;
     });
     Resources::RegisterTemplate("Weapons/RockShard", [](Scene& scene) {
         const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
-        GameObject* go = BuildProjectile(scene, "RockShard", 0.12f);
+        GameObject* go = BuildProjectile(scene, "RockShard", ProjectileShape::RockShard, 0.12f);
         auto* shard = go->AddComponent<ProjectileRockShatter>();
         Apply(tuning->shard, *shard);
         shard->damage = tuning->shard.damage;

@@ -2,7 +2,10 @@
 // coin for its weapon hits, and each perk upgrade changes the throw as it says (the spear's
 // pierce, damage and bleed; the blow pipe's damage, speed and poison); the shuriken bounces
 // from enemy to enemy.
+#include <set>
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Resources.h"
 #include "game/hero/BlowPipe.h"
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
@@ -29,6 +32,47 @@ protected:
         return hero->gameObject()->GetComponentInChildren<T>();
     }
 };
+
+// Every throw copies its projectile's template: the copies of one kind share a single mesh of
+// the kind's size (the first copy's going leaves it to the others), each kind its own.
+TEST_F(RangedWeaponTest, CopiesOfAProjectileShareOneMeshOfTheirKind) {
+    struct Kind {
+        const char* path;
+        std::vector<Vec3> sizes;  // of the root's mesh, then of the children's (a faceted sphere's a little less)
+    };
+    const Kind kinds[] = {
+        {"Weapons/RockProjectile", {Vec3(0.44f)}},
+        {"Weapons/RockShard", {Vec3(0.24f)}},
+        {"Weapons/SpearProjectile", {{0.08f, 0.08f, 1.4f}}},
+        {"Weapons/ShurikenProjectile", {{0.5f, 0.04f, 0.12f}, {0.12f, 0.04f, 0.5f}}},
+        {"Weapons/BlowPipeDart", {{0.06f, 0.06f, 0.5f}}},
+    };
+    auto meshesOf = [](GameObject* go) {
+        std::vector<std::shared_ptr<Mesh>> out;
+        for (const MeshRenderer* r : go->GetComponentsInChildren<MeshRenderer>()) out.push_back(r->mesh());
+        return out;
+    };
+    std::set<const Mesh*> seen;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.path);
+        GameObject* first = Resources::Instantiate(kind.path, Vec3(0, -20, 0), math::Identity());
+        GameObject* second = Resources::Instantiate(kind.path, Vec3(0, -20, 0), math::Identity());
+        ASSERT_TRUE(first && second);
+        const auto meshes = meshesOf(first);
+        ASSERT_EQ(meshes.size(), kind.sizes.size());
+        EXPECT_EQ(meshesOf(second), meshes);
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            EXPECT_NEAR(glm::distance(meshes[i]->bounds().size(), kind.sizes[i]), 0.f, 0.025f) << i;
+            EXPECT_TRUE(seen.insert(meshes[i].get()).second) << "a mesh of another kind";
+        }
+        GameObject::DestroyImmediate(first);
+        GameObject* third = Resources::Instantiate(kind.path, Vec3(0, -20, 0), math::Identity());
+        EXPECT_EQ(meshesOf(third), meshes);
+        EXPECT_EQ(meshesOf(second)[0]->vertexCount(), meshes[0]->vertexCount());
+        GameObject::DestroyImmediate(second);
+        GameObject::DestroyImmediate(third);
+    }
+}
 
 TEST_F(RangedWeaponTest, TheSpearTakesThePerksDamageAndHitsTheNearestEnemyForACoin) {
     PlayerController* hero = HeroWithPerks({PerkIds::Spear});

@@ -1,5 +1,6 @@
 #include "game/islands/IslandEnemyGuard.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 #include "engine/core/Log.h"
@@ -11,6 +12,16 @@
 #include "game/islands/IslandController.h"
 
 namespace tl {
+
+namespace {
+// Island-local x and z, to the tenth: enough to tell an edge from a rock.
+std::string IslandSpot(const SceneNode& island, const Vec3& world) {
+    const Vec3 p = island.InverseTransformPoint(world);
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.z));
+    return text;
+}
+}  // namespace
 
 IslandController* IslandEnemyGuard::Island() { return GetComponent<IslandController>(); }
 
@@ -32,7 +43,8 @@ IslandEnemyGuard::Outcome IslandEnemyGuard::Check(Enemy& enemy) {
     if (!surface->SamplePosition(feet, kReturnReach, &hit)) return Outcome::Stays;
     const Vec2 aside(hit.position.x - feet.x, hit.position.z - feet.z);
     if (glm::length(aside) <= kLeftIslandDistance) return Outcome::Stays;
-    Log::Info("Enemy " + enemy.gameObject()->name() + " was off its island: put back on it");
+    Log::Info("Enemy " + enemy.gameObject()->name() + " was off its island at " + IslandSpot(node(), feet) +
+              ": put back on it at " + IslandSpot(node(), hit.position));
     logic->PlaceBody(hit.position);
     ++putBack;
     return Outcome::PutBack;

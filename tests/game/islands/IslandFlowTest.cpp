@@ -7,8 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/arena/Pickup.h"
+#include "game/enemies/EnemyLogic.h"
 #include "game/enemies/EnemyValues.h"
 #include "game/islands/EnemySpawner.h"
+#include "game/islands/IslandEnemyGuard.h"
 #include "game/pools/ObjectPool.h"
 #include "game/progression/PlayerData.h"
 #include "game/islands/IslandBuilder.h"
@@ -162,6 +164,32 @@ TEST_F(IslandFlowTest, AnIslandsEnemiesStartOnceItHasRisenAndItCompletesOnce) {
     islands->CurrentIslandComplete();
     EXPECT_EQ(islands->islandIdx, 2);
     EXPECT_EQ(completedCount, 1);
+}
+
+TEST_F(IslandFlowTest, AnEnemyBesideTheIslandComesBackOneBelowItIsOutOfPlayAndTheIslandCompletes) {
+    StartIslands();
+    ForceNextIsland("Islands/Normal0", {T::NormalCombat, 0});
+    ASSERT_TRUE(GoToNextIsland());
+    IslandController* island = islands->CurrentIsland();
+    auto* guard = island->GetComponent<IslandEnemyGuard>();
+    ASSERT_TRUE(guard) << "every island keeps its enemies in play";
+    ASSERT_EQ(island->spawnedEnemies.size(), 3u);
+    Enemy* beside = island->spawnedEnemies[0]->GetComponent<Enemy>();
+    Enemy* below = island->spawnedEnemies[1]->GetComponent<Enemy>();
+    beside->health = beside->maxHealth = 1e6f;  // the hero's throws must not settle it first
+    beside->enemyLogic->MoveBody(island->node().TransformPoint({kIslandHalfSize + 3, kIslandTopHeight, 0}));
+    below->enemyLogic->MoveBody(island->node().TransformPoint({0, kIslandTopHeight - 4, 2}));
+    const size_t pickups = Pickup::activePickups().size();
+    Frames(3);
+    const Vec3 back = island->node().InverseTransformPoint(beside->node().position());
+    EXPECT_LE(back.x, kIslandHalfSize) << "on the island again";
+    EXPECT_FALSE(beside->IsDead());
+    EXPECT_TRUE(below->IsDead());
+    EXPECT_EQ(guard->removed, 1);
+    EXPECT_EQ(Pickup::activePickups().size(), pickups) << "out of play drops nothing";
+    ASSERT_TRUE(KillAll());
+    Frames(2);
+    EXPECT_TRUE(IslandsManager::CurrentIslandCompleted());
 }
 
 TEST_F(IslandFlowTest, ACampfireIslandBringsNoEnemyButItsPatchesPlayAndItRestsInTheCampfire) {

@@ -35,6 +35,14 @@ bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || (c
 
 Color Faded(const Color& c, float alpha) { return Color(c.r, c.g, c.b, c.a * alpha); }
 
+// Outside a colour span a glyph takes the style's colour; a span's colour fades with the
+// style's alpha; a sprite stays white (faded) unless the style tints sprites.
+Color QuadColor(const RichElement& e, const TextStyle& style) {
+    const Color textColor = e.tinted ? Faded(e.color, style.color.a) : style.color;
+    if (e.kind == RichElement::Kind::Sprite && !style.tintSprites) return Faded(Color::White(), style.color.a);
+    return textColor;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Build(std::string_view markup, const TextStyle& style, const TextFonts& fonts,
@@ -156,7 +164,6 @@ TextLayout TextLayout::Build(const RichText& text, const TextStyle& style, const
             const Item& it = items[i];
             const RichElement& e = elements[i];
             if (i > ranges[l].begin) x += it.kern;
-            const Color textColor = e.tinted ? Faded(e.color, style.color.a) : style.color;
             TextQuad q;
             q.line = int(l);
             q.element = int(i);
@@ -167,11 +174,11 @@ TextLayout TextLayout::Build(const RichText& text, const TextStyle& style, const
                 q.x1 = x + spriteSize;
                 q.y0 = line.baseline - metrics.ascent;
                 q.y1 = line.baseline + metrics.descent;
-                q.color = style.tintSprites ? textColor : Faded(Color::White(), style.color.a);
+                q.color = QuadColor(e, style);
                 out.quads.push_back(q);
             } else if (!it.space && e.codepoint != '\t') {
                 q.codepoint = e.codepoint;
-                q.color = textColor;
+                q.color = QuadColor(e, style);
                 bool visible = false;
                 if (atlas) {
                     const AtlasGlyph& g = atlas->GetGlyph(*it.font, it.glyph, rasterSize);
@@ -198,6 +205,12 @@ TextLayout TextLayout::Build(const RichText& text, const TextStyle& style, const
         }
     }
     return out;
+}
+
+void TextLayout::Recolor(const RichText& text, const TextStyle& style) {
+    const std::vector<RichElement>& elements = text.elements();
+    for (TextQuad& q : quads)
+        if (q.element >= 0 && size_t(q.element) < elements.size()) q.color = QuadColor(elements[size_t(q.element)], style);
 }
 
 }  // namespace tl

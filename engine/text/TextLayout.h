@@ -69,6 +69,11 @@ struct TextLayout {
     static TextLayout Build(std::string_view markup, const TextStyle& style, const TextFonts& fonts = {},
                             GlyphAtlas* atlas = nullptr);
     static Vec2 Measure(std::string_view markup, const TextStyle& style, const TextFonts& fonts = {});
+
+    // Gives every quad the colour Build would have given it under `style`, whose colour (or
+    // alpha) may differ from the one it was built with: a fading text keeps its layout.
+    // `text` is what the layout was built from.
+    void Recolor(const RichText& text, const TextStyle& style);
 };
 
 }  // namespace tl

@@ -6,11 +6,16 @@
 namespace tl {
 
 namespace {
-bool SameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.fontSize == b.fontSize && a.color == b.color && a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight &&
+// Everything of a style that moves glyphs (the colour only tints them).
+bool SameShape(const TextStyle& a, const TextStyle& b) {
+    return a.fontSize == b.fontSize && a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight &&
            a.wordWrap == b.wordWrap && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.lineSpacing == b.lineSpacing &&
            a.tintSprites == b.tintSprites;
 }
+// How far a layout's glyphs may be stretched before the label is laid out again: a little
+// larger than rasterised still reads sharp, and down to half size still samples cleanly.
+constexpr float kLabelMaxStretch = 1.25f;
+constexpr float kLabelMinShrink = 0.5f;
 }  // namespace
 
 TextStyle TextLabel::Style(const UiRect& rect, float s) const {
@@ -35,22 +40,41 @@ Vec2 TextLabel::PreferredSize(float maxWidth) const {
 
 std::string TextLabel::PlainText() const { return RichText::Parse(text).PlainText(); }
 
+bool TextLabel::CacheServes(const std::string& markup, const TextStyle& unscaled, const TextFonts& fonts,
+                            const GlyphAtlas* atlas, float s) const {
+    if (!cache_.valid || cache_.atlas != atlas || cache_.markup != markup || !SameShape(cache_.unscaled, unscaled) ||
+        cache_.fonts.regular != fonts.regular || cache_.fonts.bold != fonts.bold)
+        return false;
+    if (s == cache_.scale) return true;
+    // A scale that held since the last build has come to rest: lay out sharp at it.
+    if (s == cache_.lastScale) return false;
+    return s <= cache_.scale * kLabelMaxStretch && s >= cache_.scale * kLabelMinShrink;
+}
+
 void TextLabel::BuildQuads(const UiRect& rect, const UiBuildContext& ctx, std::vector<UiQuad>& out) {
     if (text.empty() || rect.width <= 0 || rect.height <= 0) return;
-    const float s = ctx.pixelScale > 0 ? ctx.pixelScale : 1;
-    const TextStyle style = Style(rect, s);
+    const float scaleNow = ctx.pixelScale > 0 ? ctx.pixelScale : 1;
+    const TextStyle unscaled = Style(rect, 1);
     const std::string markup = Markup();
     const TextFonts fonts = Fonts();
-    if (!cache_.valid || cache_.atlas != ctx.atlas || cache_.markup != markup || !SameStyle(cache_.style, style) ||
-        cache_.fonts.regular != fonts.regular || cache_.fonts.bold != fonts.bold) {
-        cache_.layout = TextLayout::Build(markup, style, fonts, ctx.atlas);
-        cache_.markup = markup;
-        cache_.style = style;
+    if (!CacheServes(markup, unscaled, fonts, ctx.atlas, scaleNow)) {
+        if (cache_.markup != markup || !cache_.valid) {
+            cache_.rich = RichText::Parse(markup);
+            cache_.markup = markup;
+        }
+        cache_.layout = TextLayout::Build(cache_.rich, Style(rect, scaleNow), fonts, ctx.atlas);
+        cache_.unscaled = unscaled;
+        cache_.scale = scaleNow;
         cache_.fonts = fonts;
         cache_.atlas = ctx.atlas;
         cache_.valid = true;
+    } else if (cache_.unscaled.color != unscaled.color) {
+        cache_.layout.Recolor(cache_.rich, unscaled);
+        cache_.unscaled.color = unscaled.color;
     }
-    // Box space runs down from the rect's top-left, in screen pixels.
+    cache_.lastScale = scaleNow;
+    // Box space runs down from the rect's top-left, in the pixels of the scale it was laid out at.
+    const float s = cache_.scale;
     const float top = rect.y + rect.height;
     auto place = [&](const TextQuad& q) {
         return UiRect{rect.x + q.x0 / s, top - q.y1 / s, (q.x1 - q.x0) / s, (q.y1 - q.y0) / s};

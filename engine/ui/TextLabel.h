@@ -2,6 +2,9 @@
 // A text label: rich text (<sprite=N>, <color=#RRGGBB>..</color>, <b>..</b>, line breaks) laid
 // out in the object's rect with the text engine and drawn from the UI's glyph atlas. Sizes are
 // canvas units; glyphs are rasterised at the size they appear on screen, so text stays sharp.
+// The layout is kept while only the colour or the on-screen scale changes: a fading label is
+// recoloured, and a label whose scale is moving draws its laid-out glyphs stretched, laid out
+// again for the new size once the scale rests (or strays too far from the laid-out one).
 // Inline sprites come from `spriteSheet`, else the canvas's sheet, else SpriteSheet::Global();
 // a sprite index the sheet lacks draws nothing.
 #include <memory>
@@ -52,11 +55,17 @@ private:
     struct Cache {
         bool valid = false;
         std::string markup;
-        TextStyle style;
+        RichText rich;        // parsed from `markup`, for recolouring
+        TextStyle unscaled;   // the style in canvas units (pixel scale 1)
+        float scale = 1;      // the pixel scale the layout was made at
+        float lastScale = 0;  // the pixel scale of the previous build
         TextFonts fonts;
         const GlyphAtlas* atlas = nullptr;
         TextLayout layout;
     } cache_;
+    // Whether the cached layout serves a build at pixel scale `s` (it may recolour it).
+    bool CacheServes(const std::string& markup, const TextStyle& unscaled, const TextFonts& fonts,
+                     const GlyphAtlas* atlas, float s) const;
 };
 
 }  // namespace tl

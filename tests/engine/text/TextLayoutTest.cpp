@@ -71,6 +71,31 @@ TEST_F(TextLayoutTest, ColoursFollowSpansAndTheLabelAlphaFadesThem) {
     EXPECT_EQ(Build("<sprite=2>").quads[0].color, style.color);
 }
 
+// A label that only fades or changes colour recolours its layout instead of laying it out again:
+// every quad must take the colour a fresh layout under the new style gives it, and stay put.
+TEST_F(TextLayoutTest, RecolouringALayoutGivesTheColoursOfAFreshOne) {
+    const char* markup = "<color=#FF0000><sprite=1> 5</color>0\n<color=#00FF0080>!<sprite=2></color><sprite=3>";
+    const RichText rich = RichText::Parse(markup);
+    style.color = Color(0.9f, 0.8f, 0.7f, 1);
+    const Color colours[] = {Color(0.2f, 0.4f, 0.6f, 0.5f), Color(1, 1, 1, 0), Color(0.1f, 0.2f, 0.3f, 1)};
+    for (bool tintSprites : {false, true}) {
+        style.tintSprites = tintSprites;
+        TextLayout kept = TextLayout::Build(rich, style, {}, &atlas);
+        for (const Color& c : colours) {
+            TextStyle faded = style;
+            faded.color = c;
+            kept.Recolor(rich, faded);
+            const TextLayout fresh = TextLayout::Build(rich, faded, {}, &atlas);
+            ASSERT_EQ(kept.quads.size(), fresh.quads.size());
+            for (size_t i = 0; i < fresh.quads.size(); ++i) {
+                EXPECT_EQ(kept.quads[i].color, fresh.quads[i].color) << i << " tint " << tintSprites;
+                EXPECT_EQ(kept.quads[i].x0, fresh.quads[i].x0);
+                EXPECT_EQ(kept.quads[i].u0, fresh.quads[i].u0);
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, LineBreaksMoveDownByTheLineHeight) {
     for (float spacing : {1.f, 1.5f}) {
         style.lineSpacing = spacing;

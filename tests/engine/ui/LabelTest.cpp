@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "UiFixture.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Find.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteFactory.h"
 
@@ -59,6 +60,87 @@ TEST_F(UiTest, LabelWrapsInsideItsWidth) {
     }
     EXPECT_GT(top - bottom, 3 * 40 * 0.5f);  // three lines or more at half scale
     EXPECT_GT(label->PreferredSize().x, 300.f);  // unwrapped it is wider than the rect
+}
+
+// A label that fades or whose scale moves (a damage number's pop) keeps its layout: it is
+// recoloured, and its laid-out glyphs are stretched while the scale moves. Once the scale rests,
+// or strays far, it is laid out again and draws just as a label made fresh at that size.
+TEST_F(UiTest, ALabelKeepsItsLayoutWhileOnlyItsColourOrScaleMoves) {
+    auto makeLabel = [&](const char* name) {
+        GameObject* go = MakeRect(canvasObject->node(), name, {540, 960}, {500, 120});
+        TextLabel* label = go->AddComponent<TextLabel>();
+        label->text = "12<color=#FF000080>3</color>";
+        label->fontSize = 48;
+        label->outlineWidth = 2;
+        return label;
+    };
+    TextLabel* label = makeLabel("Animated");
+    // The quads of `l` alone (every other label hidden for the build).
+    auto quadsOf = [&](TextLabel* l) {
+        for (TextLabel* other : FindObjectsOfType<TextLabel>()) other->gameObject()->SetActive(other == l);
+        std::vector<DrawQuad> quads;
+        for (const auto& e : Drawn()) quads.push_back(e.quad);
+        label->gameObject()->SetActive(true);
+        return quads;
+    };
+    auto uvsOf = [](const std::vector<DrawQuad>& quads) {
+        std::vector<Vec4> uvs;
+        for (const DrawQuad& q : quads) uvs.push_back({q.uvMin, q.uvMax});
+        return uvs;
+    };
+    // What a label made now, like `label` in all, draws.
+    auto freshTwin = [&] {
+        TextLabel* twin = makeLabel("Twin");
+        twin->text = label->text;
+        twin->color = label->color;
+        twin->node().SetLocalScale(label->node().localScale());
+        auto quads = quadsOf(twin);
+        GameObject::DestroyImmediate(twin->gameObject());
+        return quads;
+    };
+    auto same = [](const std::vector<DrawQuad>& a, const std::vector<DrawQuad>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].uvMin != b[i].uvMin || a[i].uvMax != b[i].uvMax || a[i].color != b[i].color) return false;
+            for (size_t c = 0; c < 4; ++c)
+                if (glm::distance(a[i].corners[c], b[i].corners[c]) > 1e-3f) return false;
+        }
+        return true;
+    };
+
+    const auto atRest = quadsOf(label);
+    ASSERT_EQ(atRest.size(), 3u * 9);  // three glyphs, each with eight rim copies under it
+    EXPECT_TRUE(same(atRest, freshTwin()));
+
+    // Fading: the same glyphs, recoloured as a fresh layout would colour them.
+    label->color = {0.2f, 0.9f, 0.4f, 0.25f};
+    const auto faded = quadsOf(label);
+    EXPECT_EQ(uvsOf(faded), uvsOf(atRest));
+    EXPECT_TRUE(same(faded, freshTwin()));
+
+    // A moving scale stretches the laid-out glyphs: the same bitmaps, each quad a tenth larger.
+    label->node().SetLocalScale(Vec3(1.1f));
+    const auto moving = quadsOf(label);
+    ASSERT_EQ(moving.size(), atRest.size());
+    EXPECT_EQ(uvsOf(moving), uvsOf(atRest));
+    for (size_t i = 0; i < moving.size(); ++i)
+        EXPECT_NEAR(moving[i].corners[2].x - moving[i].corners[0].x, 1.1f * (atRest[i].corners[2].x - atRest[i].corners[0].x), 1e-3f);
+    label->node().SetLocalScale(Vec3(1.2f));
+    EXPECT_EQ(uvsOf(quadsOf(label)), uvsOf(atRest));
+    // At rest at 1.2 (the same scale twice), laid out sharp at that size.
+    const auto rested = quadsOf(label);
+    EXPECT_NE(uvsOf(rested), uvsOf(atRest));
+    EXPECT_TRUE(same(rested, freshTwin()));
+
+    // Far from the laid-out size at once: laid out again straight away, both ways.
+    for (float far : {3.f, 0.4f}) {
+        label->node().SetLocalScale(Vec3(far));
+        EXPECT_TRUE(same(quadsOf(label), freshTwin())) << far;
+    }
+    // A new text is laid out whatever the scale does.
+    label->text = "45";
+    label->node().SetLocalScale(Vec3(0.45f));
+    EXPECT_TRUE(same(quadsOf(label), freshTwin()));
 }
 
 // With a renderer in the loop the module hands it the quads each frame, in hierarchy order.

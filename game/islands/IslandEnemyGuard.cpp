@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/scene/GameObject.h"
 #include "game/enemies/Enemy.h"
@@ -37,12 +38,15 @@ IslandEnemyGuard::Outcome IslandEnemyGuard::Check(Enemy& enemy) {
     }
     EnemyLogic* logic = enemy.enemyLogic.get();
     IslandController* island = Island();
-    const NavSurface* surface = island ? island->surface.get() : nullptr;
-    if (!logic || logic->InFlight() || !surface || !surface->HasData()) return Outcome::Stays;
+    NavSurface* surface = island ? island->surface.get() : nullptr;
+    if (!logic || !surface || !surface->HasData()) return Outcome::Stays;
+    // Walking on the island: nothing to look for.
+    if (const NavAgent* agent = logic->agent.get(); agent && agent->isOnNavMesh() && agent->surface() == surface)
+        return Outcome::Stays;
     NavHit hit;
     if (!surface->SamplePosition(feet, kReturnReach, &hit)) return Outcome::Stays;
     const Vec2 aside(hit.position.x - feet.x, hit.position.z - feet.z);
-    if (glm::length(aside) <= kLeftIslandDistance) return Outcome::Stays;
+    if (glm::length(aside) <= kLeftIslandDistance || logic->InFlight()) return Outcome::Stays;
     Log::Info("Enemy " + enemy.gameObject()->name() + " was off its island at " + IslandSpot(node(), feet) +
               ": put back on it at " + IslandSpot(node(), hit.position));
     logic->PlaceBody(hit.position);

@@ -15,11 +15,15 @@ set(TL_PCH_HEADERS
   <string_view> <unordered_map> <vector>
   <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
 
-if(TILELOOP_PCH)
-  # GCC 12 reports false bounds and overlap faults inside std::string's inlined copies; from a
-  # system header they are hidden, but not once that header comes from a precompiled one. Builds
-  # without prepared headers (the ccache builds of every change) still check these.
+# GCC 12 reports false bounds and overlap faults inside std::string's inlined copies; from a
+# system header they are hidden, but not once that header comes from a precompiled one, nor in a
+# unity build's larger translation units. Builds with neither (the ccache builds of every change)
+# still check these.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (TILELOOP_PCH OR CMAKE_UNITY_BUILD))
   add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
+endif()
+
+if(TILELOOP_PCH)
   add_library(tl_pch_code STATIC ${CMAKE_CURRENT_LIST_DIR}/pch/Empty.cpp)
   target_link_libraries(tl_pch_code PRIVATE nlohmann_json::nlohmann_json glm::glm)
   target_precompile_headers(tl_pch_code PRIVATE ${TL_PCH_HEADERS})

@@ -24,7 +24,10 @@ std::string IslandSpot(const SceneNode& island, const Vec3& world) {
 }
 }  // namespace
 
-IslandController* IslandEnemyGuard::Island() { return GetComponent<IslandController>(); }
+IslandController* IslandEnemyGuard::Island() {
+    if (!island_) island_ = GetComponent<IslandController>();
+    return island_.get();
+}
 
 IslandEnemyGuard::Outcome IslandEnemyGuard::Check(Enemy& enemy) {
     if (enemy.IsDead() || enemy.node().parent() != &node()) return Outcome::Stays;
@@ -55,10 +58,13 @@ IslandEnemyGuard::Outcome IslandEnemyGuard::Check(Enemy& enemy) {
 }
 
 void IslandEnemyGuard::FixedUpdate() {
-    // A copy: taking one out of play changes the list.
-    const std::vector<Ref<Enemy>> enemies(Enemy::allEnemies.begin(), Enemy::allEnemies.end());
-    for (const Ref<Enemy>& e : enemies)
+    if (Enemy::allEnemies.empty()) return;
+    // A copy: taking one out of play changes the list. Kept between steps, so a step allocates
+    // nothing once it has held the largest crowd.
+    checked_.assign(Enemy::allEnemies.begin(), Enemy::allEnemies.end());
+    for (const Ref<Enemy>& e : checked_)
         if (Enemy* enemy = e.get()) Check(*enemy);
+    checked_.clear();
 }
 
 }  // namespace tl

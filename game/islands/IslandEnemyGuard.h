@@ -5,7 +5,9 @@
 // enemy is put back on the nearest point of the island's walkable mesh once nothing carries
 // it any more. One that has dropped below the island is out of play: it dies, dropping
 // nothing, so the island can complete.
+#include <vector>
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace tl {
 
@@ -34,6 +36,9 @@ protected:
 
 private:
     IslandController* Island();
+
+    Ref<IslandController> island_;   // found once, on the first enemy that needs it
+    std::vector<Ref<Enemy>> checked_;  // this step's enemies (reused storage)
 };
 
 }  // namespace tl

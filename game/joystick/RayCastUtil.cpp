@@ -7,7 +7,8 @@ namespace tl {
 
 bool RayCastUtil::IsOverUI() { return PointerOverUI::Test(); }
 
-bool RayCastUtil::IsMouseDown() { return !IsOverUI() && Input::GetMouseButtonDown(0); }
+// The button first: the UI hit test runs only on the frame of a press, not every frame.
+bool RayCastUtil::IsMouseDown() { return Input::GetMouseButtonDown(0) && !IsOverUI(); }
 
 bool RayCastUtil::IsMouseHold() { return Input::GetMouseButton(0); }
 

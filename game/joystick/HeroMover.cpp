@@ -108,7 +108,8 @@ void HeroMover::Update() {
     joystick_.Update();
     Vec2 stick = joystick_.NormalizedDirection();
     if (!joystick_.IsPressing()) stick = KeyDirection();
-    hero_->moveDirection = GroundDirection(stick);
+    // Standing needs no camera: the ground direction of a still stick is none.
+    hero_->moveDirection = stick == Vec2(0, 0) ? Vec3(0, 0, 0) : GroundDirection(stick);
 }
 
 void HeroMover::FixedUpdate() {

@@ -12,15 +12,11 @@
 #include "engine/scene/Resources.h"
 #include "game/hero/Boomerang.h"
 #include "game/hero/CombatLayers.h"
+#include "game/hero/TuningOrDefaults.h"
 
 namespace tl {
 
 namespace {
-
-std::shared_ptr<BoomerangTuning> Tuning() {
-    if (auto t = Resources::Load<BoomerangTuning>(BoomerangTuning::kAsset)) return t;
-    return std::make_shared<BoomerangTuning>();  // reported at start; the defaults keep a test scene going
-}
 
 // The flat outline of the boomerang in XZ: a bent blade along a quadratic curve through its
 // elbow, thickest at the elbow and rounded thin at the tips, centred on its spin axis.
@@ -73,7 +69,7 @@ const BladeLook& Blade() {
 }
 
 GameObject* BuildProjectile(Scene& scene) {
-    const auto tuning = Tuning();
+    const auto tuning = TuningOrDefaults<BoomerangTuning>(BoomerangTuning::kAsset);
     GameObject* go = GameObject::Create("BoomerangProjectile", &scene);
     go->SetLayer(combat_layers::kProjectile);
     // Twice a weapon's usual size: it is the one thing in the air that turns, so it must read at
@@ -109,7 +105,7 @@ void from_json(const nlohmann::json& j, BoomerangTuning& out) { ReadOrThrow(j, o
 
 void RegisterBoomerangTemplates() {
     Resources::RegisterTemplate("Weapons/Boomerang", [](Scene& scene) {
-        const auto tuning = Tuning();
+        const auto tuning = TuningOrDefaults<BoomerangTuning>(BoomerangTuning::kAsset);
         GameObject* go = GameObject::Create("Boomerang", &scene);
         auto* weapon = go->AddComponent<WeaponBoomerang>();
         weapon->baseDamage = tuning->baseDamage;

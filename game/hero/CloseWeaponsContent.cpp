@@ -17,6 +17,7 @@
 #include "game/hero/Daggers.h"
 #include "game/hero/DashSlice.h"
 #include "game/hero/SliceableProp.h"
+#include "game/hero/TuningOrDefaults.h"
 
 namespace tl {
 
@@ -35,12 +36,6 @@ void ReadCommon(const ContentNode& node, CloseWeaponTuning& out, bool withClock)
     node.Read("baseDamage", out.baseDamage, kDamage);
     if (withClock) node.Read("attackTimeBetween", out.attackTimeBetween, kCooldown);
     node.Optional("dualWield", out.dualWield);
-}
-
-template <typename T>
-std::shared_ptr<T> Tuning() {
-    if (auto t = Resources::Load<T>(T::kAsset)) return t;
-    return std::make_shared<T>();  // reported at start; the defaults keep a test scene going
 }
 
 void Apply(const CloseWeaponTuning& t, PlayerWeaponBase& w) {
@@ -70,7 +65,7 @@ GameObject* AxeBlade(SceneNode& parent, const char* name, float reach, float sid
 }
 
 GameObject* BuildAxe(Scene& scene) {
-    const auto t = Tuning<AxeTuning>();
+    const auto t = TuningOrDefaults<AxeTuning>(AxeTuning::kAsset);
     GameObject* go = GameObject::Create("Axe", &scene);
     go->SetActive(false);
     GameObject* blades = GameObject::CreateChild(go->node(), "Blades");
@@ -118,7 +113,7 @@ void Ball(SceneNode& weapon, const char* idleName, const char* chainName, const 
 }
 
 GameObject* BuildBallAndChain(Scene& scene) {
-    const auto t = Tuning<BallAndChainTuning>();
+    const auto t = TuningOrDefaults<BallAndChainTuning>(BallAndChainTuning::kAsset);
     GameObject* go = GameObject::Create("BallAndChain", &scene);
     go->SetActive(false);
     auto* weapon = go->AddComponent<WeaponBallAndChain>();
@@ -150,7 +145,7 @@ GameObject* DaggerHand(SceneNode& weapon, const char* name, const Vec3& at) {
 }
 
 GameObject* BuildDaggers(Scene& scene) {
-    const auto t = Tuning<DaggersTuning>();
+    const auto t = TuningOrDefaults<DaggersTuning>(DaggersTuning::kAsset);
     GameObject* go = GameObject::Create("Daggers", &scene);
     go->SetActive(false);
     auto* daggers = go->AddComponent<WeaponDaggers>();
@@ -167,7 +162,7 @@ GameObject* BuildDaggers(Scene& scene) {
 }
 
 GameObject* BuildDashSlice(Scene& scene) {
-    const auto t = Tuning<DashSliceTuning>();
+    const auto t = TuningOrDefaults<DashSliceTuning>(DashSliceTuning::kAsset);
     GameObject* go = GameObject::Create("DashSlice", &scene);
     go->SetActive(false);
     auto* dash = go->AddComponent<WeaponDashSlice>();

@@ -26,6 +26,7 @@
 #include "game/hero/Shuriken.h"
 #include "game/hero/Spear.h"
 #include "game/hero/WeaponRock.h"
+#include "game/hero/TuningOrDefaults.h"
 
 namespace tl {
 
@@ -63,12 +64,6 @@ void ReadProjectile(const ContentNode& node, ProjectileTuning& out, bool withDam
     if (withDamage) node.Read("damage", out.damage, kDamage);
 }
 
-template <typename T>
-std::shared_ptr<T> Tuning(const char* asset) {
-    if (auto t = Resources::Load<T>(asset)) return t;
-    return std::make_shared<T>();  // reported at start; the defaults keep a test scene going
-}
-
 void AddMesh(GameObject* go, std::shared_ptr<Mesh> mesh, const Color& color, const char* name) {
     auto material = std::make_shared<Material>("Lit", name);
     material->SetColor(color);
@@ -102,7 +97,7 @@ void Apply(const ProjectileTuning& t, StraightProjectile& p) {
 }
 
 GameObject* BuildHero(Scene& scene) {
-    const auto tuning = Tuning<HeroTuning>(HeroTuning::kAsset);
+    const auto tuning = TuningOrDefaults<HeroTuning>(HeroTuning::kAsset);
     GameObject* go = GameObject::Create("PlayerController", &scene);
     go->SetActive(false);
     go->SetLayer(combat_layers::kPlayer);
@@ -186,7 +181,7 @@ void RegisterHeroTemplates() {
     Resources::RegisterTemplate("Hero/Player", BuildHero);
     RegisterCloseWeaponTemplates();
     Resources::RegisterTemplate("Weapons/Rock", [](Scene& scene) {
-        const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
+        const auto tuning = TuningOrDefaults<RockTuning>(RockTuning::kAsset);
         GameObject* go = GameObject::Create("Rock", &scene);
         auto* rock = go->AddComponent<WeaponRock>();
         rock->baseDamage = tuning->baseDamage;
@@ -194,7 +189,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/RockProjectile", [](Scene& scene) {
-        const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
+        const auto tuning = TuningOrDefaults<RockTuning>(RockTuning::kAsset);
         GameObject* go = BuildProjectile(scene, "RockProjectile", ProjectileShape::Rock, 0.22f);
         auto* rock = go->AddComponent<ProjectileRock>();
         Apply(tuning->projectile, *rock);
@@ -202,7 +197,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/Spear", [](Scene& scene) {
-        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kSpearAsset);
+        const auto tuning = TuningOrDefaults<ThrowTuning>(ThrowTuning::kSpearAsset);
         GameObject* go = GameObject::Create("Spear", &scene);
         auto* spear = go->AddComponent<WeaponSpear>();
         spear->baseDamage = tuning->baseDamage;
@@ -210,7 +205,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/SpearProjectile", [](Scene& scene) {
-        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kSpearAsset);
+        const auto tuning = TuningOrDefaults<ThrowTuning>(ThrowTuning::kSpearAsset);
         GameObject* go = GameObject::Create("SpearProjectile", &scene);
         go->SetLayer(combat_layers::kProjectile);
         AddMesh(go, SharedProjectileMesh(ProjectileShape::Spear, [] { return meshes::Box({0.08f, 0.08f, 1.4f}); }),
@@ -222,7 +217,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/Shuriken", [](Scene& scene) {
-        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kShurikenAsset);
+        const auto tuning = TuningOrDefaults<ThrowTuning>(ThrowTuning::kShurikenAsset);
         GameObject* go = GameObject::Create("Shuriken", &scene);
         auto* shuriken = go->AddComponent<WeaponShuriken>();
         shuriken->baseDamage = tuning->baseDamage;
@@ -231,7 +226,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/ShurikenProjectile", [](Scene& scene) {
-        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kShurikenAsset);
+        const auto tuning = TuningOrDefaults<ThrowTuning>(ThrowTuning::kShurikenAsset);
         GameObject* go = GameObject::Create("ShurikenProjectile", &scene);
         go->SetLayer(combat_layers::kProjectile);
         AddMesh(go, SharedProjectileMesh(ProjectileShape::ShurikenBar, [] { return meshes::Box({0.5f, 0.04f, 0.12f}); }),
@@ -243,7 +238,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/BlowPipe", [](Scene& scene) {
-        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
+        const auto tuning = TuningOrDefaults<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
         GameObject* go = GameObject::Create("BlowPipe", &scene);
         auto* pipe = go->AddComponent<WeaponBlowPipe>();
         pipe->baseDamage = tuning->baseDamage;
@@ -251,7 +246,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/BlowPipeDart", [](Scene& scene) {
-        const auto tuning = Tuning<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
+        const auto tuning = TuningOrDefaults<ThrowTuning>(ThrowTuning::kBlowPipeAsset);
         GameObject* go = GameObject::Create("BlowPipeDart", &scene);
         go->SetLayer(combat_layers::kProjectile);
         AddMesh(go, SharedProjectileMesh(ProjectileShape::Dart, [] { return meshes::Box({0.06f, 0.06f, 0.5f}); }),
@@ -260,7 +255,7 @@ void RegisterHeroTemplates() {
         return go;
     });
     Resources::RegisterTemplate("Weapons/RockShard", [](Scene& scene) {
-        const auto tuning = Tuning<RockTuning>(RockTuning::kAsset);
+        const auto tuning = TuningOrDefaults<RockTuning>(RockTuning::kAsset);
         GameObject* go = BuildProjectile(scene, "RockShard", ProjectileShape::RockShard, 0.12f);
         auto* shard = go->AddComponent<ProjectileRockShatter>();
         Apply(tuning->shard, *shard);

@@ -13,6 +13,7 @@
 #include "game/hero/MagicSword.h"
 #include "game/hero/MeleeSwing.h"
 #include "game/hero/Sword.h"
+#include "game/hero/TuningOrDefaults.h"
 
 namespace tl {
 
@@ -112,14 +113,9 @@ GameObject* AddHand(GameObject& weapon, const char* name, const Vec3& at, const 
     return pivot;
 }
 
-std::shared_ptr<MeleeTuning> Tuning(const char* asset) {
-    if (auto t = Resources::Load<MeleeTuning>(asset)) return t;
-    return std::make_shared<MeleeTuning>();  // reported at start; the defaults keep a test scene going
-}
-
 template <typename W>
 W* MakeWeapon(Scene& scene, const char* name, const char* asset) {
-    const auto tuning = Tuning(asset);
+    const auto tuning = TuningOrDefaults<MeleeTuning>(asset);
     GameObject* go = GameObject::Create(name, &scene);
     auto* weapon = go->AddComponent<W>();
     weapon->baseDamage = tuning->baseDamage;
@@ -191,7 +187,7 @@ void RegisterMeleeTemplates() {
         return magic->gameObject();
     });
     Resources::RegisterTemplate("Weapons/MagicSwordWave", [](Scene& scene) {
-        const auto tuning = Tuning(MeleeTuning::kMagicSwordAsset);
+        const auto tuning = TuningOrDefaults<MeleeTuning>(MeleeTuning::kMagicSwordAsset);
         GameObject* go = GameObject::Create("MagicSwordWave", &scene);
         go->SetLayer(combat_layers::kProjectile);
         GameObject* graphic = GameObject::CreateChild(go->node(), "Graphic");

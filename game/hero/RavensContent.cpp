@@ -13,17 +13,13 @@
 #include "engine/scene/Resources.h"
 #include "game/hero/CombatLayers.h"
 #include "game/hero/Ravens.h"
+#include "game/hero/TuningOrDefaults.h"
 
 namespace tl {
 
 namespace {
 
 constexpr const char* kFlapController = "Raven";  // content/anim/Raven.json: wings "Model/WingL|WingR"
-
-std::shared_ptr<RavensTuning> Tuning() {
-    if (auto t = Resources::Load<RavensTuning>(RavensTuning::kAsset)) return t;
-    return std::make_shared<RavensTuning>();  // reported at start; the defaults keep a test scene going
-}
 
 Mat4 At(const Vec3& p, const Quat& r = Quat(1, 0, 0, 0), const Vec3& s = Vec3(1)) { return math::TRS(p, r, s); }
 
@@ -68,7 +64,7 @@ void BuildBird(GameObject* model, bool storm) {
 }
 
 GameObject* BuildRaven(Scene& scene) {
-    const auto tuning = Tuning();
+    const auto tuning = TuningOrDefaults<RavensTuning>(RavensTuning::kAsset);
     GameObject* go = GameObject::Create("Raven", &scene);
     go->SetActive(false);
     go->SetLayer(combat_layers::kProjectile);

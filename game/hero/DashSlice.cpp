@@ -120,6 +120,8 @@ void WeaponDashSlice::LateUpdate() {
     trail_.erase(std::remove_if(trail_.begin(), trail_.end(),
                                 [&](const TrailPoint& p) { return now - p.time > trailTime; }),
                  trail_.end());
+    // Between slices the line is empty and stays so: no new points, no rebuilt line each frame.
+    if (trail_.empty() && line->positionCount() == 0) return;
     std::vector<Vec3> points;
     points.reserve(trail_.size());
     for (const TrailPoint& p : trail_) points.push_back(p.position);

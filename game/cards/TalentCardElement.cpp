@@ -22,8 +22,7 @@ constexpr float kGlowUpSeconds = 0.35f, kGlowDownSeconds = 0.15f;
 constexpr float kStarSize = 50, kStarStep = 46, kStarsY = 150;
 
 UiImage* Picture(SceneNode& parent, const std::string& name, const SpritePtr& sprite, Vec2 position, Vec2 size) {
-    GameObject* go = Rect(parent, name, {0.5f, 0.5f}, position, size);
-    go->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* go = CentredRect(parent, name, {0.5f, 0.5f}, position, size);
     auto* img = go->AddComponent<UiImage>();
     img->SetSprite(sprite);
     img->raycastTarget = false;
@@ -162,8 +161,7 @@ void TalentCardElement::ShowGlow(bool force) {
 void TalentCardElement::HideGlow(bool force) { SetShown(glow.get(), 0, force, kGlowDownSeconds, glowTween_); }
 
 TalentCardElement* BuildTalentCardElement(SceneNode& parent, const std::string& name) {
-    GameObject* go = Rect(parent, name, {0.5f, 0.5f}, {0, 0}, TalentCardElement::kSize);
-    go->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* go = CentredRect(parent, name, {0.5f, 0.5f}, {0, 0}, TalentCardElement::kSize);
     auto* e = go->AddComponent<TalentCardElement>();
     e->commonCard = card_art::CardFace(TalentCardRarity::Common);
     e->superCard = card_art::CardFace(TalentCardRarity::Rare);
@@ -173,8 +171,7 @@ TalentCardElement* BuildTalentCardElement(SceneNode& parent, const std::string& 
 
     e->glow = Picture(go->node(), "Glow", card_art::Glow(), {0, 0}, {size.x * 1.6f, size.y * 1.5f});
     e->glow->color.a = 0;
-    GameObject* shadow = Rect(go->node(), "DropShadow", {0.5f, 0.5f}, {0, -14}, size);
-    shadow->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* shadow = CentredRect(go->node(), "DropShadow", {0.5f, 0.5f}, {0, -14}, size);
     e->dropShadow = RoundedImage(*shadow, {0.05f, 0.03f, 0.14f, 0.45f}, 40);
     e->dropShadow->raycastTarget = false;
 
@@ -184,21 +181,18 @@ TalentCardElement* BuildTalentCardElement(SceneNode& parent, const std::string& 
     face->raycastTarget = true;  // the card's tap area
     e->bg = face;
     e->icon = Picture(body->node(), "Icon", card_art::StatIcon(TalentStat::Health), {0, 34}, {170, 170});
-    GameObject* titleGo = Rect(body->node(), "Title", {0.5f, 0.5f}, {0, -104}, {250, 56});
-    titleGo->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* titleGo = CentredRect(body->node(), "Title", {0.5f, 0.5f}, {0, -104}, {250, 56});
     TextLabel* title = Label(*titleGo, "", 32);
     title->wordWrap = false;
     title->outlineWidth = 2.5f;
     title->outlineColor = {0.16f, 0.12f, 0.28f, 1};
     e->title = title;
-    GameObject* starRow = Rect(body->node(), "Stars", {0.5f, 0.5f}, {0, kStarsY}, {size.x, kStarSize});
-    starRow->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* starRow = CentredRect(body->node(), "Stars", {0.5f, 0.5f}, {0, kStarsY}, {size.x, kStarSize});
     UiImage* tmpl = Picture(starRow->node(), "StarTemplate", e->regularStars, {0, 0}, {kStarSize, kStarSize});
     tmpl->gameObject()->SetActive(false);
     e->starTemplate = tmpl;
 
-    GameObject* tag = Rect(body->node(), "NewTag", {1, 1}, {-6, -6}, {120, 56});
-    tag->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* tag = CentredRect(body->node(), "NewTag", {1, 1}, {-6, -6}, {120, 56});
     tag->node().SetLocalEulerAngles({0, 0, -14});
     RoundedImage(*tag, Palette::kRed, 26, 4, Palette::kWhite)->raycastTarget = false;
     Label(*Fill(tag->node(), "Text"), "NEW", 30);

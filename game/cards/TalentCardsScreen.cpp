@@ -31,12 +31,6 @@ constexpr float kGridBottom = 470;   // above the pull button and the bottom bar
 constexpr float kRevealY = 160;      // the reveal point, above the screen's middle
 constexpr float kPullButtonY = 352;  // the pull button's middle, clear of the bottom bar
 
-GameObject* Centred(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* go = Rect(parent, name, anchor, position, size);
-    go->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
-    return go;
-}
-
 // The panel fades in and out on real time.
 void FadeInOut(GameObject& screen, UI_ElementBase& element) {
     auto* group = screen.AddComponent<CanvasGroup>();
@@ -87,7 +81,7 @@ void BuildPullButton(TalentCardsUI& ui, SceneNode& panel) {
                 ui.pullCardButtontext.push_back(label);
             }
     }
-    GameObject* note = Centred(panel, "AllPulled", {0.5f, 0}, {0, kPullButtonY}, {900, 120});
+    GameObject* note = CentredRect(panel, "AllPulled", {0.5f, 0}, {0, kPullButtonY}, {900, 120});
     RoundedImage(*note, Palette::kShade, 50)->raycastTarget = false;
     Label(*Fill(note->node(), "Text"), "Every card is at its top level!", 44, Palette::kGold);
     note->SetActive(false);
@@ -110,7 +104,7 @@ TalentCardsOverlay* BuildOverlay(GameObject& root) {
     o->fade = fadeImg;
 
     // The fan of card backs spreads from under the revealed card.
-    GameObject* fan = Centred(n, "FanOut", {0.5f, 0.5f}, {0, kRevealY}, {0, 0});
+    GameObject* fan = CentredRect(n, "FanOut", {0.5f, 0.5f}, {0, kRevealY}, {0, 0});
     const float spreads[] = {-36, -22, -10, 10, 22, 36};
     for (float spread : spreads) {
         GameObject* card = Rect(fan->node(), "FanCard", {0.5f, 0.5f}, {0, -220}, {300, 410});
@@ -124,12 +118,12 @@ TalentCardsOverlay* BuildOverlay(GameObject& root) {
         o->fanOutCardsAnimators.push_back(f);
     }
 
-    GameObject* mergeGo = Centred(n, "Merge", {0.5f, 0.5f}, {0, kRevealY}, {0, 0});
+    GameObject* mergeGo = CentredRect(n, "Merge", {0.5f, 0.5f}, {0, kRevealY}, {0, 0});
     auto* merge = mergeGo->AddComponent<TalentCardsMerge>();
     for (auto [name, slot] : {std::pair{"CardA", &merge->cardAPivot}, std::pair{"CardB", &merge->cardBPivot},
                               std::pair{"Result", &merge->cardResultPivot}})
-        *slot = Centred(mergeGo->node(), name, {0.5f, 0.5f}, {0, 0}, {0, 0})->GetComponent<RectNode>();
-    GameObject* flash = Centred(mergeGo->node(), "Flash", {0.5f, 0.5f}, {0, 0}, {760, 900});
+        *slot = CentredRect(mergeGo->node(), name, {0.5f, 0.5f}, {0, 0}, {0, 0})->GetComponent<RectNode>();
+    GameObject* flash = CentredRect(mergeGo->node(), "Flash", {0.5f, 0.5f}, {0, 0}, {760, 900});
     auto* flashImg = flash->AddComponent<UiImage>();
     flashImg->SetSprite(card_art::Glow());
     flashImg->raycastTarget = false;
@@ -139,10 +133,10 @@ TalentCardsOverlay* BuildOverlay(GameObject& root) {
     mergeGo->SetActive(false);
     o->talentCardsMerge = merge;
 
-    o->cardAnimLayer = Centred(n, "CardAnimLayer", {0.5f, 0.5f}, {0, kRevealY}, {0, 0})->GetComponent<RectNode>();
-    o->spawnCardPos = Centred(n, "SpawnCardPos", {0.5f, 0}, {0, kPullButtonY}, {0, 0})->GetComponent<RectNode>();
+    o->cardAnimLayer = CentredRect(n, "CardAnimLayer", {0.5f, 0.5f}, {0, kRevealY}, {0, 0})->GetComponent<RectNode>();
+    o->spawnCardPos = CentredRect(n, "SpawnCardPos", {0.5f, 0}, {0, kPullButtonY}, {0, 0})->GetComponent<RectNode>();
 
-    GameObject* stats = Centred(n, "Stats", {0.5f, 0.5f}, {0, kRevealY - 400}, {960, 200});
+    GameObject* stats = CentredRect(n, "Stats", {0.5f, 0.5f}, {0, kRevealY - 400}, {960, 200});
     TextLabel* statsText = Label(*stats, "", 58, Palette::kWhite);
     statsText->outlineWidth = 4;
     statsText->outlineColor = {0.16f, 0.12f, 0.28f, 1};

@@ -44,8 +44,7 @@ BottomBarButton* BarButton(SceneNode& bar, const std::string& name, const std::s
     b->button = button;
     GameObject* content = Fill(go->node(), "Content");
     b->content = content->GetComponent<RectNode>();
-    GameObject* iconGo = Rect(content->node(), "Icon", {0.5f, 0.5f}, {0, 24}, {88, 88});
-    iconGo->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* iconGo = CentredRect(content->node(), "Icon", {0.5f, 0.5f}, {0, 24}, {88, 88});
     auto* img = iconGo->AddComponent<UiImage>();
     img->SetSprite(SpriteFactory::Icon(icon, 128));
     img->preserveAspect = true;
@@ -54,15 +53,13 @@ BottomBarButton* BarButton(SceneNode& bar, const std::string& name, const std::s
     GameObject* labelGo = Rect(content->node(), "Label", {0.5f, 0}, {0, 12}, {kButtonWidth, 44});
     b->label = Label(*labelGo, text, 30);
     b->label->wordWrap = false;
-    GameObject* lock = Rect(go->node(), "Lock", {0.5f, 0.5f}, {0, 26}, {84, 84});
-    lock->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* lock = CentredRect(go->node(), "Lock", {0.5f, 0.5f}, {0, 26}, {84, 84});
     auto* lockImg = lock->AddComponent<UiImage>();
     lockImg->SetSprite(SpriteFactory::Icon(IconShape::Lock, 128));
     lockImg->color = {0.85f, 0.84f, 0.9f, 1};
     lockImg->raycastTarget = false;
     b->lockIcon = lock;
-    GameObject* badge = Rect(go->node(), "Notification", {1, 1}, {-4, -4}, {52, 52});
-    badge->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* badge = CentredRect(go->node(), "Notification", {1, 1}, {-4, -4}, {52, 52});
     auto* badgeImg = badge->AddComponent<UiImage>();
     badgeImg->SetSprite(SpriteFactory::Circle(64, Palette::kRed, 5, Palette::kWhite));
     badgeImg->raycastTarget = false;
@@ -101,8 +98,7 @@ BottomBarUI* BuildBottomBar(GameObject& canvasRoot, CanvasController& cc) {
     bar->upgradesBtn->button->onClick.Subscribe([bar] { bar->ClickedUpgrades(); });
     bar->trophyRoadBtn->button->onClick.Subscribe([bar] { bar->ClickedTrophyRoad(); });
 
-    GameObject* bubble = Rect(n, "UnlockBubble", {0.5f, 1}, {0, 70}, {300, 90});
-    bubble->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* bubble = CentredRect(n, "UnlockBubble", {0.5f, 1}, {0, 70}, {300, 90});
     RoundedImage(*bubble, Palette::kCream, 40, 5, Palette::kOrange)->raycastTarget = false;
     bar->unlockAtLevelNotificationText = Label(*Fill(bubble->node(), "Text"), "Unlocks lvl 0", 40, Palette::kInk);
     bubble->SetActive(false);
@@ -135,8 +131,7 @@ GameObject* BuildTutorial(GameObject& canvasRoot, BottomBarUI& bar) {
     GameObject* caption = Rect(step->node(), "Caption", {0.5f, 1}, {0, -20}, {520, 120});
     RoundedImage(*caption, Palette::kCream, 50, 6, Palette::kOrange);
     Label(*Fill(caption->node(), "Text"), "NEW! Talent cards", 46, Palette::kInk);
-    GameObject* fingerRoot = Rect(step->node(), "FingerRoot", {0.5f, 0}, {0, 90}, {200, 200});
-    fingerRoot->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    GameObject* fingerRoot = CentredRect(step->node(), "FingerRoot", {0.5f, 0}, {0, 90}, {200, 200});
     GameObject* finger = Fill(fingerRoot->node(), "Finger");
     auto* fingerImg = finger->AddComponent<UiImage>();
     fingerImg->SetSprite(SpriteFactory::Icon(IconShape::ArrowRight, 192));

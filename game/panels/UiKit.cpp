@@ -16,6 +16,10 @@ GameObject* Rect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 p
     return ScreenBuilder::Rect(parent, name, anchor, position, size);
 }
 
+GameObject* CentredRect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    return ScreenBuilder::CentredRect(parent, name, anchor, position, size);
+}
+
 GameObject* Fill(SceneNode& parent, const std::string& name) { return ScreenBuilder::Fill(parent, name); }
 
 UiImage* RoundedImage(GameObject& go, const Color& color, int radius, int border, const Color& borderColor) {

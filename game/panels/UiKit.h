@@ -38,6 +38,8 @@ Color Darker(const Color& c, float by = 0.28f);
 
 // An empty UI object under `parent`, anchored at `anchor` (0..1 of the parent), its pivot there too.
 GameObject* Rect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
+// The same, with its pivot at its centre wherever it is anchored.
+GameObject* CentredRect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 // An object filling its parent.
 GameObject* Fill(SceneNode& parent, const std::string& name);
 // A rounded, 9-sliced panel image on `go`.

@@ -49,27 +49,21 @@ MarkLook LookOf(DiceRollSide::Mark mark) {
     return {{1.f, 0.97f, 0.91f, 1}, IconShape::Count, Color::White()};
 }
 
-GameObject* CentredRect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* go = SB::Rect(parent, name, anchor, position, size);
-    go->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
-    return go;
-}
-
 DiceRollPopup::FaceView BuildFace(SceneNode& card, int i) {
     DiceRollPopup::FaceView v;
-    GameObject* face = CentredRect(card, "Face" + std::to_string(i + 1), {0.5f, 1}, FacePosition(i), {kFace, kFace});
+    GameObject* face = SB::CentredRect(card, "Face" + std::to_string(i + 1), {0.5f, 1}, FacePosition(i), {kFace, kFace});
     v.face = face;
     v.background = SB::Rounded(*face, LookOf(DiceRollSide::Mark::Pips).face, 44, 8, {0.2f, 0.17f, 0.31f, 1});
     v.background->raycastTarget = false;
     for (int k = 0; k < 9; ++k) {
         const Vec2 at{(static_cast<float>(k % 3) - 1.f) * kPipStep, (1.f - static_cast<float>(k / 3)) * kPipStep};
-        GameObject* pip = CentredRect(face->node(), "Pip" + std::to_string(k + 1), {0.5f, 0.5f}, at, {kPip, kPip});
+        GameObject* pip = SB::CentredRect(face->node(), "Pip" + std::to_string(k + 1), {0.5f, 0.5f}, at, {kPip, kPip});
         auto* img = pip->AddComponent<UiImage>();
         img->SetSprite(SpriteFactory::Circle(64, {0.2f, 0.17f, 0.31f, 1}));
         img->raycastTarget = false;
         v.pips.emplace_back(pip);
     }
-    GameObject* icon = CentredRect(face->node(), "Mark", {0.5f, 0.5f}, {0, 0}, {150, 150});
+    GameObject* icon = SB::CentredRect(face->node(), "Mark", {0.5f, 0.5f}, {0, 0}, {150, 150});
     v.icon = icon->AddComponent<UiImage>();
     v.icon->raycastTarget = false;
     v.icon->preserveAspect = true;
@@ -177,14 +171,14 @@ DiceRollPopup* BuildDiceRollPopup(SceneNode& root) {
     auto* p = SB::Build<DiceRollPopup>(root, "DiceRoll", layout, [](DiceRollPopup&) { return SB::Actions{}; }, &built);
     SceneNode& card = built.card->node();
     for (int i = 0; i < DiceRollPopup::kSides; ++i) p->faceViews.push_back(BuildFace(card, i));
-    GameObject* ring = CentredRect(card, "Highlight", {0.5f, 1}, FacePosition(0), {kFace + 44, kFace + 44});
+    GameObject* ring = SB::CentredRect(card, "Highlight", {0.5f, 1}, FacePosition(0), {kFace + 44, kFace + 44});
     auto* ringImg = ring->AddComponent<UiImage>();
     ringImg->SetSprite(SpriteFactory::RoundedRect(60, {1, 1, 1, 0}, 16, {1.f, 0.8f, 0.2f, 1}));
     ringImg->type = UiImage::Type::Sliced;
     ringImg->raycastTarget = false;
     ring->SetActive(false);
     p->highlight = ring->GetComponent<RectNode>();
-    GameObject* result = CentredRect(card, "Result", {0.5f, 0}, {0, 330}, {880, 110});
+    GameObject* result = SB::CentredRect(card, "Result", {0.5f, 0}, {0, 330}, {880, 110});
     p->resultText = SB::Label(*result, "", 78, {0.2f, 0.17f, 0.31f, 1});
     Button* cast = SB::PillButton(card, "ThrowButton", "THROW", IconShape::Die, SB::kOrange, {0.5f, 0}, {0, 80}, {620, 170});
     cast->onClick.Subscribe([p] { p->CastDie(); });

@@ -80,6 +80,13 @@ GameObject* ScreenBuilder::Rect(SceneNode& parent, const std::string& name, Vec2
     return go;
 }
 
+GameObject* ScreenBuilder::CentredRect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                                       Vec2 size) {
+    GameObject* go = Rect(parent, name, anchor, position, size);
+    go->GetComponent<RectNode>()->SetPivot({0.5f, 0.5f});
+    return go;
+}
+
 GameObject* ScreenBuilder::Fill(SceneNode& parent, const std::string& name, Vec4 insets) {
     GameObject* go = GameObject::CreateChild(parent, name);
     go->AddComponent<RectNode>()->Stretch(insets);

@@ -100,6 +100,8 @@ public:
 
     // Pieces.
     static GameObject* Rect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
+    // As Rect, but placed by its centre wherever it is anchored (badges, icons, things that turn).
+    static GameObject* CentredRect(SceneNode& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
     // Fills the parent, inset by left, bottom, right, top (negative reaches beyond it).
     static GameObject* Fill(SceneNode& parent, const std::string& name, Vec4 insets = {0, 0, 0, 0});
     // A 9-sliced rounded image on `go`.

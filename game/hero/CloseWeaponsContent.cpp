@@ -38,9 +38,17 @@ void ReadCommon(const ContentNode& node, CloseWeaponTuning& out, bool withClock)
     node.Optional("dualWield", out.dualWield);
 }
 
-void Apply(const CloseWeaponTuning& t, PlayerWeaponBase& w) {
-    w.attackTimeBetween = t.attackTimeBetween;
-    w.dualWield = t.dualWield;
+// The weapon on an object of its own, asleep until its parts are in place, with the tuning every
+// close weapon shares.
+template <typename W>
+W* NewWeapon(Scene& scene, const char* name, const CloseWeaponTuning& t) {
+    GameObject* go = GameObject::Create(name, &scene);
+    go->SetActive(false);
+    auto* weapon = go->AddComponent<W>();
+    weapon->attackTimeBetween = t.attackTimeBetween;
+    weapon->dualWield = t.dualWield;
+    weapon->baseDamage = t.baseDamage;
+    return weapon;
 }
 
 GameObject* Part(SceneNode& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
@@ -66,15 +74,12 @@ GameObject* AxeBlade(SceneNode& parent, const char* name, float reach, float sid
 
 GameObject* BuildAxe(Scene& scene) {
     const auto t = TuningOrDefaults<AxeTuning>(AxeTuning::kAsset);
-    GameObject* go = GameObject::Create("Axe", &scene);
-    go->SetActive(false);
+    auto* axe = NewWeapon<WeaponAxe>(scene, "Axe", *t);
+    GameObject* go = axe->gameObject();
     GameObject* blades = GameObject::CreateChild(go->node(), "Blades");
     blades->node().SetLocalPosition({0, 1.1f, 0});
     AxeBlade(blades->node(), "Blade", t->range, 1);
     GameObject* second = AxeBlade(blades->node(), "Blade2", t->range, -1);
-    auto* axe = go->AddComponent<WeaponAxe>();
-    Apply(*t, *axe);
-    axe->baseDamage = t->baseDamage;
     axe->rpm = t->rpm;
     axe->range = t->range;
     axe->swipeAngle = t->swipeAngle;
@@ -114,11 +119,8 @@ void Ball(SceneNode& weapon, const char* idleName, const char* chainName, const 
 
 GameObject* BuildBallAndChain(Scene& scene) {
     const auto t = TuningOrDefaults<BallAndChainTuning>(BallAndChainTuning::kAsset);
-    GameObject* go = GameObject::Create("BallAndChain", &scene);
-    go->SetActive(false);
-    auto* weapon = go->AddComponent<WeaponBallAndChain>();
-    Apply(*t, *weapon);
-    weapon->baseDamage = t->baseDamage;
+    auto* weapon = NewWeapon<WeaponBallAndChain>(scene, "BallAndChain", *t);
+    GameObject* go = weapon->gameObject();
     weapon->range = t->range;
     weapon->throwRange = t->throwRange;
     weapon->throwOutHeightCurve = t->throwOutHeightCurve;
@@ -146,11 +148,8 @@ GameObject* DaggerHand(SceneNode& weapon, const char* name, const Vec3& at) {
 
 GameObject* BuildDaggers(Scene& scene) {
     const auto t = TuningOrDefaults<DaggersTuning>(DaggersTuning::kAsset);
-    GameObject* go = GameObject::Create("Daggers", &scene);
-    go->SetActive(false);
-    auto* daggers = go->AddComponent<WeaponDaggers>();
-    Apply(*t, *daggers);
-    daggers->baseDamage = t->baseDamage;
+    auto* daggers = NewWeapon<WeaponDaggers>(scene, "Daggers", *t);
+    GameObject* go = daggers->gameObject();
     daggers->width = t->width;
     daggers->length = t->length;
     // Held at the chest, in front of the swinging weapons' grips.
@@ -163,11 +162,8 @@ GameObject* BuildDaggers(Scene& scene) {
 
 GameObject* BuildDashSlice(Scene& scene) {
     const auto t = TuningOrDefaults<DashSliceTuning>(DashSliceTuning::kAsset);
-    GameObject* go = GameObject::Create("DashSlice", &scene);
-    go->SetActive(false);
-    auto* dash = go->AddComponent<WeaponDashSlice>();
-    Apply(*t, *dash);
-    dash->baseDamage = t->baseDamage;
+    auto* dash = NewWeapon<WeaponDashSlice>(scene, "DashSlice", *t);
+    GameObject* go = dash->gameObject();
     dash->range = t->range;
     dash->dashSpeed = t->dashSpeed;
     GameObject* trail = GameObject::CreateChild(go->node(), "Trail");

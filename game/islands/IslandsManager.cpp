@@ -79,7 +79,7 @@ void IslandsManager::Init() {
     numberOfRests = numberOfElites = 0;
     lastIslandWasElite = lastIslandWasRest = false;
     diceSides = StartDie();
-    for (size_t i = 0; i < diceSides.size(); ++i) rolledIslandsOnDice[i] = GetIslandTemplate(diceSides[i]);
+    RepickAllTemplates();
 }
 
 std::string IslandsManager::GetIslandTemplate(const DiceSide& side) {
@@ -329,19 +329,16 @@ void IslandsManager::RepickAllTemplates() {
     for (size_t i = 0; i < diceSides.size(); ++i) rolledIslandsOnDice[i] = GetIslandTemplate(diceSides[i]);
 }
 
-void IslandsManager::AddEliteSide() {
+void IslandsManager::AddSide(DiceSideType type) {
     const int i = SideToReplace(diceSides);
     if (i < 0) return;
-    diceSides[static_cast<size_t>(i)] = {DiceSideType::EliteCombat, 0};
-    rolledIslandsOnDice[static_cast<size_t>(i)] = GetIslandTemplate(diceSides[static_cast<size_t>(i)]);
+    const size_t side = static_cast<size_t>(i);
+    diceSides[side] = {type, 0};
+    rolledIslandsOnDice[side] = GetIslandTemplate(diceSides[side]);
 }
 
-void IslandsManager::AddRewardSide() {
-    const int i = SideToReplace(diceSides);
-    if (i < 0) return;
-    diceSides[static_cast<size_t>(i)] = {DiceSideType::Campfire, 0};
-    rolledIslandsOnDice[static_cast<size_t>(i)] = GetIslandTemplate(diceSides[static_cast<size_t>(i)]);
-}
+void IslandsManager::AddEliteSide() { AddSide(DiceSideType::EliteCombat); }
+void IslandsManager::AddRewardSide() { AddSide(DiceSideType::Campfire); }
 
 void IslandsManager::PostEliteDice() { diceSides = PostEliteDie(); }
 void IslandsManager::PostRestDice() { diceSides = PostRestDie(); }

@@ -111,6 +111,7 @@ private:
     const IslandDifficultyData* Difficulty(DiceSideType kind) const;
     IslandController* MakeIsland(const std::string& templateName, const Vec3& localPosition);
     void RepickAllTemplates();
+    void AddSide(DiceSideType type);  // on the side SideToReplace picks, its island drawn anew
     void Listen();
     void MoveOn();  // the done island's end zone opens and the next one is prepared
     void IslandSpawned(IslandController& island);

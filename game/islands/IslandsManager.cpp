@@ -159,10 +159,10 @@ void IslandsManager::StartLevel() {
     BoardScreens::Get().OpenPanel(BoardScreens::Panel::Ingame);
     BoardScreens::Get().CloseOverlay(BoardScreens::Overlay::BottomBar, nullptr);
     ActivateEndZone();
-    PrepareNextIsland(true);
+    PrepareNextIsland();
 }
 
-void IslandsManager::PrepareNextIsland(bool /*isStartTile*/) {
+void IslandsManager::PrepareNextIsland() {
     if (!currentIsland) return;
     int s = Random::Range(0, 6);
     ++islandIdx;
@@ -384,7 +384,7 @@ void IslandsManager::CurrentIslandComplete() {
 
 void IslandsManager::MoveOn() {
     ActivateEndZone();
-    PrepareNextIsland(false);
+    PrepareNextIsland();
     OnIslandCompleted.Invoke();
 }
 

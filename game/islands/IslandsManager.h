@@ -80,7 +80,7 @@ public:
     void StartLevel();
     void Init();
     std::string GetIslandTemplate(const DiceSide& side);
-    void PrepareNextIsland(bool isStartTile = false);
+    void PrepareNextIsland();
     void ActivateEndZone();
     // The end zone's work once the hero is in: the camera moves on; the die popup opens (start
     // island) or the die evolves after 0.75 s.

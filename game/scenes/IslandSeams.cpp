@@ -12,7 +12,7 @@ void InstallIslandSeams() {
     MainUI::startIslandLevel = [] {
         if (IslandsManager* islands = IslandsManager::Instance()) {
             islands->ActivateEndZone();
-            islands->PrepareNextIsland(true);
+            islands->PrepareNextIsland();
         }
     };
     // The hero does not leave an island while the in-game panel still fills its level-up.

@@ -360,7 +360,7 @@ TEST_F(IslandFlowTest, TheThirtiethIslandIsTheBossesAndNeverBehindACampfireSide)
             Random::InitState(static_cast<uint64_t>(round + 1));
             islands->islandIdx = IslandsManager::kMaxIslands - 1;
             islands->diceSides = die;
-            islands->PrepareNextIsland(false);
+            islands->PrepareNextIsland();
             EXPECT_EQ(islands->islandIdx, IslandsManager::kMaxIslands);
             EXPECT_TRUE(islands->IsLastIsland());
             if (only >= 0) {

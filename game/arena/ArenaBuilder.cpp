@@ -16,6 +16,7 @@
 #include "game/arena/ArenaModels.h"
 #include "game/arena/LootEmitter.h"
 #include "game/arena/Pickup.h"
+#include "game/board/PoseCamera.h"
 
 namespace tl {
 
@@ -198,13 +199,7 @@ GameObject* BuildArena(Scene& scene, const ArenaLayout& a) {
         site->lootSpawns.push_back(Spot(root->node(), "LootSpawn", at, {hero.x, at.y, hero.z}));
     }
 
-    GameObject* cam = GameObject::CreateChild(root->node(), "arenaCamera");
-    cam->node().SetLocalPosition(a.camera.position);
-    cam->node().SetLocalRotation(a.camera.Rotation());
-    auto* camera = cam->AddComponent<Camera>();
-    camera->fieldOfView = a.camera.fieldOfView;
-    camera->SetEnabled(false);
-    site->arenaCamera = camera;
+    site->arenaCamera = AddPoseCamera(root->node(), "arenaCamera", a.camera);
 
     site->animator = root->AddComponent<AnimationController>(std::string("Arena"));
     return root;

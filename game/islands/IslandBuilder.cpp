@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "game/arena/ArenaBuilder.h"
 #include "game/arena/ArenaModels.h"
+#include "game/board/PoseCamera.h"
 #include "game/islands/BaseIslandAnimationEvents.h"
 #include "game/islands/EndZone.h"
 #include "game/islands/EnemySpawner.h"
@@ -206,13 +207,7 @@ GameObject* BuildIsland(Scene& scene, const IslandTemplate& t, const IslandConte
     BuildGate(zone->node(), look);
     zone->SetActive(false);  // opened when the island is done
 
-    GameObject* cam = GameObject::CreateChild(root->node(), "islandCamera");
-    cam->node().SetLocalPosition(content.camera.position);
-    cam->node().SetLocalRotation(content.camera.Rotation());
-    auto* camera = cam->AddComponent<Camera>();
-    camera->fieldOfView = content.camera.fieldOfView;
-    camera->SetEnabled(false);
-    island->islandCamera = camera;
+    island->islandCamera = AddPoseCamera(root->node(), "islandCamera", content.camera);
 
     root->AddComponent<IslandEnemyGuard>();
     root->AddComponent<BaseIslandAnimationEvents>();

@@ -4,13 +4,10 @@
 # Static libraries are thin archives (they name their object files instead of copying them),
 # which halves what the libraries take on disk.
 if(NOT EMSCRIPTEN)
-  find_program(TL_LLD NAMES ld.lld ld.lld-14)
-  if(TL_LLD)
-    include(CheckLinkerFlag)
-    check_linker_flag(CXX -fuse-ld=lld TL_HAS_LLD)
-    if(TL_HAS_LLD)
-      add_link_options(-fuse-ld=lld)
-    endif()
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TL_HAS_LLD)
+  if(TL_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
   endif()
   foreach(lang C CXX)
     set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -36,10 +37,8 @@ void BottomBarButton::Pose(float selected, float locked) {
     shownSelected_ = selected;
     shownLocked_ = locked;
     const Color unselectedFace{0.2f, 0.17f, 0.36f, 1}, selectedFace = Palette::kOrange, lockedFace{0.3f, 0.29f, 0.36f, 1};
-    auto mix = [](const Color& a, const Color& b, float t) {
-        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
-    };
-    if (UiImage* f = face.get()) f->color = mix(mix(unselectedFace, selectedFace, selected), lockedFace, locked);
+    if (UiImage* f = face.get())
+        f->color = math::Lerp(math::Lerp(unselectedFace, selectedFace, selected), lockedFace, locked);
     if (RectNode* c = content.get()) {
         c->anchoredPosition = {0, 10 * selected};
         c->node().SetLocalScale(Vec3(1 + 0.14f * selected));

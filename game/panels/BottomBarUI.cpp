@@ -231,9 +231,7 @@ bool BottomBarUI::CanLevelUp() const {
 }
 
 void BottomBarUI::TryUnlockButton(BottomBarButton* btn, Buttons type) {
-    if (!btn || btn->btnState != BottomBarButton::ButtonState::Locked) return;
-    if (type != Buttons::Level && type != Buttons::Skills) return;
-    if (IsUnlocked(type)) return;
+    if (!CanUnlockButton(btn, type) || IsUnlocked(type)) return;
     Log::Info(std::string("Unlocking ") + ButtonName(type));
     btn->SetUnselected(false);
     std::vector<int> list = unlockedButtons.value();

@@ -141,13 +141,12 @@ void BottomBarUI::OnEnable() {
     UI_Overlay::OnEnable();
     if (GameObject* bubble = unlockAtLevelNotification.get()) bubble->SetActive(false);
     for (int i = 0; i < 5; ++i) Force(ButtonOf(Buttons(i)), Buttons(i));
-    valueSubscription_ = PlayerData::OnValueChanged.Subscribe([this] { OnValueChanged(); });
+    valueSubscription_ = PlayerData::OnValueChanged.SubscribeScoped([this] { OnValueChanged(); });
     LevelledUp();
 }
 
 void BottomBarUI::OnDisable() {
-    PlayerData::OnValueChanged.Unsubscribe(valueSubscription_);
-    valueSubscription_ = 0;
+    valueSubscription_.Reset();
     UI_Overlay::OnDisable();
 }
 

@@ -10,6 +10,7 @@
 // as "PlayerData:BottomBar:UnlockedButtons" (a list of button numbers).
 #include <functional>
 #include <string>
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/framework/RoutineHelper.h"
@@ -95,7 +96,7 @@ protected:
 private:
     void OnValueChanged();
     void Force(BottomBarButton* btn, Buttons type);
-    SubscriptionId valueSubscription_ = 0;
+    ScopedSubscription valueSubscription_;  // while enabled
     DelayedRoutine bubbleTween_;
 };
 

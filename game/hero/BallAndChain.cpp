@@ -130,8 +130,9 @@ void WeaponBallAndChain::DrawChain(int hand) {
     const Vec3 a = idle->node().position();
     const Vec3 b = BallPosition(hand);
     const float sag = 0.6f / (1 + math::Distance(a, b));
-    std::vector<Vec3> points;
     constexpr int kLinks = 8;
+    std::vector<Vec3> points;
+    points.reserve(kLinks + 1);  // drawn every frame of a throw: one allocation, not several
     for (int i = 0; i <= kLinks; ++i) {
         const float t = static_cast<float>(i) / kLinks;
         points.push_back(a + (b - a) * t - math::Up() * (sag * 4 * t * (1 - t)));

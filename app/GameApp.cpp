@@ -195,21 +195,21 @@ int FinishRun(RunningGame& game) {
     AutoplayBot* bot = game.bot;
     const std::optional<long long>& frameLimit = game.frameLimit;
     const std::optional<FightResult>& fightResult = game.fightResult;
+    // What stopped a run or a fight before its end.
+    auto cutShortBy = [&]() -> std::string {
+        if (frameLimit && Time::frameCount() >= *frameLimit) return "--frames " + std::to_string(*frameLimit);
+        if (options.seconds && Time::time() >= *options.seconds) return "--seconds " + ToText(*options.seconds);
+        return "the window closing";
+    };
     int exitCode = kExitOk;
     if (bot && !bot->Finished()) {
-        std::string by = "the window closing";
-        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
-        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
-        bot->CutShort(by);
+        bot->CutShort(cutShortBy());
         exitCode = kExitCutShort;
     } else if (bot && !bot->AllEndedNormally()) {
         exitCode = kExitRunFailed;
     }
     if (options.fight && !fightResult) {
-        std::string by = "the window closing";
-        if (frameLimit && Time::frameCount() >= *frameLimit) by = "--frames " + std::to_string(*frameLimit);
-        else if (options.seconds && Time::time() >= *options.seconds) by = "--seconds " + ToText(*options.seconds);
-        std::printf("Fight cut short by %s\n", by.c_str());
+        std::printf("Fight cut short by %s\n", cutShortBy().c_str());
         exitCode = kExitCutShort;
     } else if (fightResult && fightResult->outcome == FightResult::Outcome::Undecided) {
         exitCode = kExitRunFailed;

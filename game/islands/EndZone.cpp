@@ -13,11 +13,9 @@
 namespace tl {
 
 namespace {
+// The hero's own collider, or any below its object.
 bool IsHero(const Component* other) {
-    if (!other || !other->gameObject()) return false;
-    for (const SceneNode* n = &other->gameObject()->node(); n; n = n->parent())
-        if (n->gameObject() && n->gameObject()->GetComponent<PlayerController>()) return true;
-    return false;
+    return other && other->gameObject() && other->gameObject()->GetComponentInParent<PlayerController>();
 }
 bool IsTrigger(const Component* other) {
     const auto* c = dynamic_cast<const Collider*>(other);

@@ -114,6 +114,18 @@ TEST(DrawList, SortsByLayerThenOrderThenSubmission) {
     EXPECT_EQ(r.corners[2], Vec3(40, 60, 0));
     list.Clear();
     EXPECT_TRUE(list.empty());
+
+    // The next frame sorts in the space the last one left: nothing of that one shows through,
+    // and a moved entry keeps its texture.
+    auto texture = std::make_shared<Texture>(1, 1, TextureFormat::RGBA8);
+    DrawQuad textured = quad(0.7f);
+    textured.texture = texture;
+    list.Add(quad(0.6f), overlay, 0);
+    list.Add(textured, ui, 0);
+    tags.clear();
+    for (const auto& e : list.Sorted()) tags.push_back(e.quad.color.r);
+    EXPECT_EQ(tags, (std::vector<float>{0.7f, 0.6f}));
+    EXPECT_EQ(list.Sorted().front().quad.texture, texture);
 }
 
 TEST(Image, SavesPngTopRowFirst) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <vector>
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 namespace tl::card_art {
@@ -45,9 +46,6 @@ Color Over(const Color& under, const Color& top, float coverage) {
     if (outA <= 0) return {1, 1, 1, 0};
     auto mix = [&](float t, float u) { return (t * a + u * under.a * (1 - a)) / outA; };
     return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), outA};
-}
-Color Lerp(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 Color Shade(const Color& c, float by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
 Color Tint(const Color& c, float by) { return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a}; }
@@ -169,10 +167,10 @@ SpritePtr CardFace(TalentCardRarity rarity) {
             const float rim = Box(p, c, half, 42);
             out = Over(out, kInk, Cover(rim));
             const float t = p.y / float(kCardHeight);
-            out = Over(out, Lerp(Shade(frame, 0.2f), Tint(frame, 0.25f), t), Cover(rim + 7));
+            out = Over(out, math::Lerp(Shade(frame, 0.2f), Tint(frame, 0.25f), t), Cover(rim + 7));
             if (epic) out = Over(out, kGold, Cover(std::abs(rim + 20) - 4));
             const float face = Box(p, c, half - Vec2(28), 26);
-            out = Over(out, Lerp(Tint(frame, 0.55f), Tint(frame, 0.9f), t), Cover(face));
+            out = Over(out, math::Lerp(Tint(frame, 0.55f), Tint(frame, 0.9f), t), Cover(face));
             // A soft light behind the icon, and the title's ribbon near the bottom.
             const float halo = glm::length((p - Vec2(c.x, kCardHeight * 0.6f)) / Vec2(1.f, 1.05f));
             out = Over(out, {1, 1, 1, 0.7f}, Cover(face) * std::clamp(1.f - halo / 150.f, 0.f, 1.f));
@@ -219,7 +217,7 @@ SpritePtr StatIcon(TalentStat stat) {
             Color out{1, 1, 1, 0};
             out = Over(out, {0, 0, 0, 0.25f}, Cover(look.shape(p + Vec2(0, 7)) - 7));  // shadow
             out = Over(out, kInk, Cover(d - 7));
-            out = Over(out, Lerp(look.bottom, look.top, p.y / 192.f), Cover(d));
+            out = Over(out, math::Lerp(look.bottom, look.top, p.y / 192.f), Cover(d));
             if (look.detail) out = Over(out, {1, 1, 1, 0.75f}, Cover(look.detail(p)));
             return out;
         });
@@ -233,7 +231,7 @@ SpritePtr LevelStar() {
             const float d = Polygon(p, pts);
             Color out{1, 1, 1, 0};
             out = Over(out, kInk, Cover(d - 4));
-            out = Over(out, Lerp({1.f, 0.62f, 0.1f, 1}, {1.f, 0.92f, 0.4f, 1}, p.y / 96.f), Cover(d));
+            out = Over(out, math::Lerp({1.f, 0.62f, 0.1f, 1}, {1.f, 0.92f, 0.4f, 1}, p.y / 96.f), Cover(d));
             return out;
         });
     });

@@ -64,10 +64,13 @@ void JoystickUI::ShowArea(bool shown) {
     if (RectNode* area = areaRT.get()) area->gameObject()->SetActive(shown);
 }
 
-Vec2 JoystickUI::GetLocalPos(Vec2 screenPos, const RectNode& parent) const {
+float JoystickUI::CanvasScale() const {
     const Canvas* c = canvas.get();
-    const float scale = c ? c->scaleFactor() : 1.f;
-    return (screenPos - parent.ScreenCenter()) / (scale > 0 ? scale : 1.f);
+    return c && c->scaleFactor() > 0 ? c->scaleFactor() : 1.f;
+}
+
+Vec2 JoystickUI::GetLocalPos(Vec2 screenPos, const RectNode& parent) const {
+    return (screenPos - parent.ScreenCenter()) / CanvasScale();
 }
 
 void JoystickUI::OnPress(Vec2 position, float size) {
@@ -77,8 +80,7 @@ void JoystickUI::OnPress(Vec2 position, float size) {
     ShowArea(true);
     area->SetAnchor({0.5f, 0.5f}).SetPosition(GetLocalPos(position, *own));
     // The ring spans the stick's travel (screen pixels) plus half a knob on each side.
-    const Canvas* c = canvas.get();
-    const float scale = c && c->scaleFactor() > 0 ? c->scaleFactor() : 1.f;
+    const float scale = CanvasScale();
     const Vec2 knobSize = knob ? knob->sizeDelta : Vec2{kKnobSize, kKnobSize};
     area->SetSize({2 * size / scale + knobSize.x * 0.5f, 2 * size / scale + knobSize.y * 0.5f});
     if (RectNode* k = knob.get()) k->SetAnchor({0.5f, 0.5f}).SetPosition({0, 0});
@@ -91,9 +93,7 @@ void JoystickUI::OnUpdate(Vec2 position, float /*size*/, Vec2 direction) {
     ShowArea(true);
     area->SetPosition(GetLocalPos(position, *own));
     // The knob sits at the base plus the stick's offset: the offset in canvas units.
-    const Canvas* c = canvas.get();
-    const float scale = c && c->scaleFactor() > 0 ? c->scaleFactor() : 1.f;
-    if (RectNode* k = knob.get()) k->SetPosition(direction / scale);
+    if (RectNode* k = knob.get()) k->SetPosition(direction / CanvasScale());
 }
 
 void JoystickUI::OnRelease() { ShowArea(false); }

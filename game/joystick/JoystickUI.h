@@ -39,6 +39,7 @@ protected:
 
 private:
     void ShowArea(bool shown);
+    float CanvasScale() const;  // screen pixels per canvas unit (1 without a canvas)
     ScopedSubscription press_, update_, release_;
 };
 

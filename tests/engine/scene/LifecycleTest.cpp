@@ -90,8 +90,8 @@ TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivatedAndDisabledComponent
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b:Start"), 0) << "no Start while disabled";
 }
 
-// Hidden before its first frame (a pool's spare copy), shown and hidden again: it starts once,
-// on the first frame it is shown through, and never while hidden.
+// Hidden before its first frame (a pool's spare copy), made active and put away again, however
+// often: it starts once, on the first frame it is shown through, and never while hidden.
 TEST_F(LifecycleTest, AComponentHiddenBeforeItsStartStartsOnceWhenShownAgain) {
     GameObject* go = GameObject::Create("spare");
     auto* r = go->AddComponent<Recorder>("s");
@@ -103,10 +103,11 @@ TEST_F(LifecycleTest, AComponentHiddenBeforeItsStartStartsOnceWhenShownAgain) {
     go->SetActive(true);  // queued twice before a frame ran
     Frames(1);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:Start"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:OnEnable"), 3);
     go->SetActive(false);
     go->SetActive(true);
     Frames(2);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:Start"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s:Start"), 1) << "started once for good";
     EXPECT_EQ(r->updates, 3);
 }
 
@@ -155,26 +156,6 @@ TEST_F(LifecycleTest, ObjectsSwitchedOffAndOnAgainUpdateInSceneOrder) {
     bTick->SetEnabled(true);
     Frames(1);
     EXPECT_EQ(g_calls, (Calls{"a", "b", "c"}));
-}
-
-// A pooled object is made active and put away at once: it starts the first frame it is out
-// again, once, however often it was toggled before.
-TEST_F(LifecycleTest, AComponentPutAwayBeforeItsStartStartsOnceWhenOutAgain) {
-    GameObject* go = GameObject::Create("p");
-    go->AddComponent<Recorder>("p");
-    go->SetActive(false);
-    Frames(3);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:Start"), 0);
-    go->SetActive(true);
-    go->SetActive(false);
-    go->SetActive(true);  // queued twice while waiting
-    Frames(1);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:Start"), 1);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:OnEnable"), 3);
-    go->SetActive(false);
-    go->SetActive(true);
-    Frames(2);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p:Start"), 1) << "started once for good";
 }
 
 TEST_F(LifecycleTest, ChildrenDieWithParentAndDestroyHooksSeeDisabledFirst) {

@@ -42,17 +42,15 @@ const std::vector<DrawList::Entry>& DrawList::Sorted() {
         return a.sequence < b.sequence;
     };
     // Most frames come in order already (one canvas after the other); entries are large, so an
-    // unordered list is sorted by index and then moved into place once. The index and the second
-    // list are kept from frame to frame, so a frame that sorts allocates nothing once they have grown.
+    // unordered list is sorted by index and then moved into place once.
     if (std::is_sorted(entries_.begin(), entries_.end(), before)) return entries_;
-    sortOrder_.resize(entries_.size());
-    for (uint32_t i = 0; i < sortOrder_.size(); ++i) sortOrder_[i] = i;
-    std::sort(sortOrder_.begin(), sortOrder_.end(),
-              [&](uint32_t a, uint32_t b) { return before(entries_[a], entries_[b]); });
-    sortedScratch_.clear();
-    for (uint32_t i : sortOrder_) sortedScratch_.push_back(std::move(entries_[i]));
-    entries_.swap(sortedScratch_);
-    sortedScratch_.clear();  // the moved-from entries, their textures already handed on
+    std::vector<uint32_t> order(entries_.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return before(entries_[a], entries_[b]); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries_.size());
+    for (uint32_t i : order) sorted.push_back(std::move(entries_[i]));
+    entries_ = std::move(sorted);
     return entries_;
 }
 

@@ -12,7 +12,6 @@
 //
 // Sorting layers, bottom to top: "Default", "Overhead", "UI", "Overlay".
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,9 +72,6 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    // Sorted's working space, reused from frame to frame.
-    std::vector<uint32_t> sortOrder_;
-    std::vector<Entry> sortedScratch_;
 };
 
 }  // namespace tl

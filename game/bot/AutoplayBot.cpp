@@ -282,7 +282,7 @@ bool AutoplayBot::EndAtGameOver() {
 }
 
 int AutoplayBot::IslandReached() {
-    const IslandsManager* m = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+    const IslandsManager* m = IslandsManager::IfPresent();
     return m && !m->islands.empty() ? static_cast<int>(m->islands.size()) - 1 : 0;
 }
 

@@ -16,7 +16,7 @@ namespace tl {
 namespace {
 
 PlayerController* WalkingHero() {
-    PlayerController* hero = PlayerController::HasInstance() ? PlayerController::Instance() : nullptr;
+    PlayerController* hero = PlayerController::IfPresent();
     return hero && !PlayerController::IsDead() ? hero : nullptr;
 }
 
@@ -25,7 +25,7 @@ float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.
 }  // namespace
 
 std::optional<Vec3> IslandSteering::OpenEndZone() {
-    const IslandsManager* m = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+    const IslandsManager* m = IslandsManager::IfPresent();
     if (!m) return std::nullopt;
     // Once the next island is prepared in front, the open exit is the one of the island before.
     for (const IslandController* island : {m->CurrentIsland(), m->previousIsland.get()}) {

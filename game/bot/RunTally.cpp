@@ -114,7 +114,7 @@ void RunTally::CloseFight(bool won) {
 }
 
 void RunTally::SampleFight() {
-    PlayerController* hero = PlayerController::HasInstance() ? PlayerController::Instance() : nullptr;
+    PlayerController* hero = PlayerController::IfPresent();
     if (!hero) {
         oldHero_ = false;
         if (inFight_) CloseFight(heroAlive_);

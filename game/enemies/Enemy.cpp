@@ -27,7 +27,7 @@ constexpr int kKillCurrencyAmount = 15;
 // The run's perk effects; neutral numbers before the perks exist (a fight outside a run).
 const PerkEffects& Perks_() {
     static const PerkEffects none;
-    PlayerPerks* perks = PlayerPerks::HasInstance() ? PlayerPerks::Instance() : nullptr;
+    PlayerPerks* perks = PlayerPerks::IfPresent();
     return perks ? static_cast<const PerkEffects&>(*perks) : none;
 }
 

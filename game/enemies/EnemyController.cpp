@@ -21,7 +21,7 @@ void EnemyController::EnemyDied(Enemy& enemy) {
 void EnemyController::Cleanup() { enemies.clear(); }
 
 int EnemyController::EnemyCount() {
-    EnemyController* c = HasInstance() ? Instance() : nullptr;
+    EnemyController* c = IfPresent();
     return c ? static_cast<int>(c->enemies.size()) : 0;
 }
 

@@ -14,8 +14,6 @@ namespace {
 struct ToldEnemyLinks {
     std::set<std::string> names;
 };
-
-PlayerController* Hero() { return PlayerController::HasInstance() ? PlayerController::Instance() : nullptr; }
 }  // namespace
 
 void ReportUnconnectedEnemyLink(const char* name) {
@@ -23,21 +21,21 @@ void ReportUnconnectedEnemyLink(const char* name) {
         Log::Warning(std::string("Enemy link not connected: ") + name);
 }
 
-bool EnemyHero::Present() { return Hero() != nullptr; }
+bool EnemyHero::Present() { return PlayerController::IfPresent() != nullptr; }
 Vec3 EnemyHero::Position() { return PlayerController::Position(); }
 bool EnemyHero::IsDead() { return PlayerController::IsDead(); }
 GameObject* EnemyHero::HeroObject() {
-    PlayerController* hero = Hero();
+    PlayerController* hero = PlayerController::IfPresent();
     return hero ? hero->gameObject() : nullptr;
 }
 void EnemyHero::Hit(float damage, Enemy* attacker) {
-    if (PlayerController* hero = Hero()) hero->Hit(damage, attacker);
+    if (PlayerController* hero = PlayerController::IfPresent()) hero->Hit(damage, attacker);
 }
 void EnemyHero::Lifesteal(float lifeStolen) {
-    if (PlayerController* hero = Hero()) hero->Lifesteal(lifeStolen);
+    if (PlayerController* hero = PlayerController::IfPresent()) hero->Lifesteal(lifeStolen);
 }
 int EnemyHero::MissingExperienceToLevelUp() {
-    PlayerController* hero = Hero();
+    PlayerController* hero = PlayerController::IfPresent();
     return hero ? hero->MissingExperienceToLevelUp() : 0;
 }
 

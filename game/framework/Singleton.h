@@ -94,6 +94,8 @@ public:
         return t;
     }
     static bool HasInstance() { return static_cast<bool>(instance_); }
+    // The registered instance, or nullptr: never finds, creates or logs.
+    static T* IfPresent() { return HasInstance() ? Instance() : nullptr; }
 
     // The creation handler; overrides call it first.
     void Awake() override { detail::RegisterOrRemove(instance_, *this, true); }
@@ -134,6 +136,8 @@ public:
         return instance_.get();
     }
     static bool HasInstance() { return static_cast<bool>(instance_); }
+    // The registered instance, or nullptr: never finds, creates or logs.
+    static T* IfPresent() { return HasInstance() ? Instance() : nullptr; }
 
     void Awake() override { detail::RegisterOrRemove(instance_, *this, true); }
 
@@ -162,6 +166,8 @@ public:
         return instance_.get();
     }
     static bool HasInstance() { return static_cast<bool>(instance_); }
+    // The registered instance, or nullptr: never finds, creates or logs.
+    static T* IfPresent() { return HasInstance() ? Instance() : nullptr; }
     void OnValueChanged() override {}
 
 protected:

@@ -45,12 +45,12 @@ bool PlayerController::IsReady() { return State().isReady; }
 void PlayerController::StartArena() { State().isReady = true; }
 
 Vec3 PlayerController::Position() {
-    PlayerController* hero = HasInstance() ? Instance() : nullptr;
+    PlayerController* hero = IfPresent();
     return hero ? hero->node().position() : Vec3{0, 0, 0};
 }
 
 Vec3 PlayerController::Velocity() {
-    PlayerController* hero = HasInstance() ? Instance() : nullptr;
+    PlayerController* hero = IfPresent();
     return hero ? hero->MoveDirection() * hero->moveSpeed : Vec3{0, 0, 0};
 }
 

@@ -25,7 +25,7 @@ bool IsTrigger(const Component* other) {
 
 bool EndZone::MayTrigger(const Component* other) const {
     if (IsTrigger(other) || !IsHero(other)) return false;
-    IslandsManager* islands = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+    IslandsManager* islands = IslandsManager::IfPresent();
     if (!islands || islands->diceRollOpen) return false;
     if (levelUpInProgress && levelUpInProgress()) return false;
     const IslandController* current = islands->CurrentIsland();

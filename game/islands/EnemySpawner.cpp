@@ -54,7 +54,7 @@ void EnemySpawner::PlaySpawnEnemyEffect() {
             if (ownRenderer) ownRenderer->SetEnabled(true);
             HideMarkers();
             if (spawnEffect) spawnEffect->Play();
-            if (CameraMove* cam = CameraMove::HasInstance() ? CameraMove::Instance() : nullptr)
+            if (CameraMove* cam = CameraMove::IfPresent())
                 cam->StartCameraShake(kShakeSeconds, kShakeMagnitude);
             effectPlayed_ = true;
         },

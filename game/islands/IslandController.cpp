@@ -19,8 +19,6 @@
 namespace tl {
 
 namespace {
-IslandsManager* Manager() { return IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr; }
-CameraMove* CameraRig() { return CameraMove::HasInstance() ? CameraMove::Instance() : nullptr; }
 
 std::vector<IslandDieFace*> FacesOf(const Ref<GameObject>& parent) {
     return parent ? parent->GetComponentsInChildren<IslandDieFace>(true) : std::vector<IslandDieFace*>{};
@@ -37,12 +35,12 @@ void IslandController::Awake() {
 
 void IslandController::PrepareIsland() {
     readyToRoll = true;
-    const IslandsManager* m = Manager();
+    const IslandsManager* m = IslandsManager::IfPresent();
     UpdateDieFaces(m && m->islandIdx == m->maxIslands);
 }
 
 void IslandController::UpdateDieFaces(bool isBossLevel) {
-    const IslandsManager* m = Manager();
+    const IslandsManager* m = IslandsManager::IfPresent();
     const auto content = IslandContent::Loaded();
     if (isBossLevel) Log::Error("IS BOSS LEVEL");
     for (const Ref<GameObject>& parent : {dieFace_parent, dieFaceSmears_parent}) {
@@ -69,7 +67,7 @@ void IslandController::EvolveDice(int diceType) {
     if (anim) anim->CrossFade(state, 0.1f);
     RoutineHelper::DelayedCall(elite ? kEvolveElitePopupDelay : kEvolvePopupDelay,
                                [] {
-                                   if (IslandsManager* m = Manager()) m->diceRollOpen = true;
+                                   if (IslandsManager* m = IslandsManager::IfPresent()) m->diceRollOpen = true;
                                    BoardScreens::Get().OpenPopup(BoardScreens::Popup::DiceRoll, nullptr);
                                },
                                {.owner = this});
@@ -162,7 +160,7 @@ void IslandController::AnimateAppear(std::function<void()> onAppeared, bool isSt
     RoutineHelper::DelayedCall(
         IslandsManager::kAppearZoomDelay,
         [onAppeared] {
-            if (CameraMove* cam = CameraRig()) cam->ZoomIn();
+            if (CameraMove* cam = CameraMove::IfPresent()) cam->ZoomIn();
             if (onAppeared) onAppeared();
         },
         {.owner = this});
@@ -209,7 +207,7 @@ void IslandController::SpawnEnemies() {
 }
 
 GameObject* IslandController::Spawn(const EnemySpawn& spawn) {
-    IslandsManager* m = Manager();
+    IslandsManager* m = IslandsManager::IfPresent();
     if (!m) return nullptr;
     const std::string enemy = m->GetEnemy(m->diceSides[static_cast<size_t>(m->selectedDieFaceIdx)]);
     if (enemy.empty()) {

@@ -50,7 +50,7 @@ void IslandsManager::Listen() {
 }
 
 bool IslandsManager::CurrentIslandCompleted() {
-    const IslandsManager* m = HasInstance() ? Instance() : nullptr;
+    const IslandsManager* m = IfPresent();
     return m && m->currentIslandCompleted;
 }
 
@@ -122,7 +122,7 @@ IslandController* IslandsManager::MakeIsland(const std::string& templateName, co
 }
 
 void IslandsManager::FlyCameraTo(const IslandController& island, float seconds) {
-    CameraMove* cam = CameraMove::HasInstance() ? CameraMove::Instance() : nullptr;
+    CameraMove* cam = CameraMove::IfPresent();
     if (cam && island.islandCamera) cam->SetCombatCam(island.islandCamera.get(), seconds);
 }
 
@@ -213,7 +213,7 @@ void IslandsManager::ActivateEndZone() {
 void IslandsManager::EndZoneReached(bool isStartTile) {
     OnEndZoneReached.Invoke();
     if (IslandController* island = CurrentIsland()) {
-        if (CameraMove* cam = CameraMove::HasInstance() ? CameraMove::Instance() : nullptr)
+        if (CameraMove* cam = CameraMove::IfPresent())
             cam->MoveToNextIsland(island->node().position());
         FlyCameraTo(*island, kCameraFlightSeconds);
     }
@@ -355,7 +355,7 @@ void IslandsManager::AllEnemiesDied() {
     IslandController* island = CurrentIsland();
     if (!island || !island->appeared() || currentIslandCompleted) return;
     CurrentIslandComplete();
-    if (CameraMove* cam = CameraMove::HasInstance() ? CameraMove::Instance() : nullptr) cam->ZoomOut();
+    if (CameraMove* cam = CameraMove::IfPresent()) cam->ZoomOut();
 }
 
 void IslandsManager::CurrentIslandComplete() {

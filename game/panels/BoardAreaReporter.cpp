@@ -9,7 +9,7 @@
 namespace tl {
 
 void BoardAreaReporter::Report() {
-    CameraMove* cam = CameraMove::HasInstance() ? CameraMove::Instance() : nullptr;
+    CameraMove* cam = CameraMove::IfPresent();
     const RectNode* rect = GetComponent<RectNode>();
     if (!cam || !rect) return;
     const Vec2 screen = Camera::ScreenSize();

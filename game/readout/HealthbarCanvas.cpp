@@ -25,7 +25,7 @@ constexpr float kRingBottom = -12;
 constexpr int kMaxRingSlots = 64;
 
 float HealthMultiplier() {
-    const PlayerPerks* perks = PlayerPerks::HasInstance() ? PlayerPerks::Instance() : nullptr;
+    const PlayerPerks* perks = PlayerPerks::IfPresent();
     return perks ? perks->hpMultiplier.maxHpMultiplier : 1.f;
 }
 

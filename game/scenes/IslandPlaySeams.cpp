@@ -16,8 +16,6 @@ namespace tl {
 
 namespace {
 
-IslandsManager* Manager() { return IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr; }
-
 // A side of the die as the popup draws it: the pips of the island behind it, or its mark.
 DiceRollSide SideLook(const IslandsManager& m, int i) {
     DiceRollSide side;
@@ -56,30 +54,30 @@ void GiveTheHeroTheStick(GameObject& hero) {
 
 void InstallIslandPlaySeams() {
     HomeUI::loadFirstIsland = [] {
-        if (IslandsManager* m = Manager()) m->LoadFirstIsland();
+        if (IslandsManager* m = IslandsManager::IfPresent()) m->LoadFirstIsland();
     };
     DiceRollPopup::island.faces = [] {
         std::vector<DiceRollSide> sides;
-        if (const IslandsManager* m = Manager())
+        if (const IslandsManager* m = IslandsManager::IfPresent())
             for (int i = 0; i < DiceRollPopup::kSides; ++i) sides.push_back(SideLook(*m, i));
         return sides;
     };
     DiceRollPopup::island.selectedSide = [] {
-        const IslandsManager* m = Manager();
+        const IslandsManager* m = IslandsManager::IfPresent();
         return m ? m->selectedDieFaceIdx : -1;
     };
     DiceRollPopup::island.roll = [] {
-        if (IslandsManager* m = Manager()) m->RollDice();
+        if (IslandsManager* m = IslandsManager::IfPresent()) m->RollDice();
     };
     DiceRollPopup::island.confirm = [] {
-        if (IslandsManager* m = Manager()) m->ConfirmIsland();
+        if (IslandsManager* m = IslandsManager::IfPresent()) m->ConfirmIsland();
     };
     // Every engine's manager announces its hero; the subscription stays for the process.
     static ScopedSubscription heroSpawned;
     heroSpawned = IslandsManager::OnHeroSpawned.SubscribeScoped([](GameObject& hero) { GiveTheHeroTheStick(hero); });
     HeroMover::inputBlocked = [] { return APopupIsOpen(); };
     GameManager::runWasOnIslands = [] {
-        const IslandsManager* m = Manager();
+        const IslandsManager* m = IslandsManager::IfPresent();
         return m && !m->islands.empty();
     };
 }

@@ -59,7 +59,7 @@ bool TutorialStepData::Hide(bool forceHide) {
     // Found again by its step when it fires: the list may have moved since.
     const TutorialStep step = tutorialStep;
     pendingHide_ = RoutineHelper::DelayedCall(a->Duration(hideClipName), [step] {
-        TutorialUI* ui = TutorialUI::HasInstance() ? TutorialUI::Instance() : nullptr;
+        TutorialUI* ui = TutorialUI::IfPresent();
         if (TutorialStepData* d = ui ? ui->Find(step) : nullptr) d->Deactivate();
     }, {.owner = go});
     return true;

@@ -74,7 +74,7 @@ TEST_F(AutoplayBotTest, IslandRunsWalkFromIslandToIslandAndEndAtTheGameOverThenS
     SceneManager::LoadScene(0);
     bool homeAfterTheFirst = false;
     auto reached = [] {
-        const IslandsManager* m = IslandsManager::HasInstance() ? IslandsManager::Instance() : nullptr;
+        const IslandsManager* m = IslandsManager::IfPresent();
         return m && !m->islands.empty() ? static_cast<int>(m->islands.size()) - 1 : 0;
     };
     // Until the second run has walked on past its first island.
